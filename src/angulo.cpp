@@ -1,0 +1,43 @@
+// The radians are rounded once from an extended product, so that 30 and 60 degrees give the
+// nearest double; every later value of an evaluation comes from that double.
+#include "angulo.h"
+
+#include "formatos.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr long double grausParaRadianos = 0.017453292519943295769L;
+
+// Poles are decided on whole degrees, in 64 bits so that angulo + 90 cannot overflow.
+bool tangenteDefinida(std::int32_t angulo)
+{
+    return (std::int64_t{angulo} + 90) % 180 != 0;
+}
+
+} // namespace
+
+Avaliacao avaliar(std::int32_t angulo)
+{
+    const double radianos = static_cast<double>(angulo * grausParaRadianos);
+    const long double x = radianos;
+    return {radianos, std::cos(x), std::sin(x), std::tan(x), tangenteDefinida(angulo)};
+}
+
+std::int32_t somarPasso(std::int32_t angulo, std::int32_t passo)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(angulo) +
+                                     static_cast<std::uint32_t>(passo));
+}
+
+QString textoAngulo(std::int32_t angulo, double radianos)
+{
+    return QString::number(angulo) + QStringLiteral(" graus ou ") + textoPadrao(radianos, 2, 2) +
+           QStringLiteral(" radianos");
+}
+
+QString textoTangente(bool definida, long double tangente)
+{
+    return definida ? textoValor(tangente) : QStringLiteral("indeterminação!");
+}

@@ -1,0 +1,23 @@
+// The current angle turned into radians, its three functions and the four readout texts.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+struct Avaliacao
+{
+    double radianos;
+    long double cosseno;
+    long double seno;
+    long double tangente;
+    bool tangenteDefinida;
+};
+
+Avaliacao avaliar(std::int32_t angulo);
+
+// The step is added as 32-bit two's complement: past the top the angle wraps to the bottom.
+std::int32_t somarPasso(std::int32_t angulo, std::int32_t passo);
+
+QString textoAngulo(std::int32_t angulo, double radianos);
+QString textoTangente(bool definida, long double tangente);

@@ -1,0 +1,161 @@
+// Decimal rounding is decided on the 18-significant-digit form of a value, so a value just
+// below a half rounds the same way as in the readouts the program was designed against.
+#include "formatos.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+Separadores separadoresAtuais;
+
+// Value = 0.digitos × 10^expoente; no digits means zero.
+struct Decimal
+{
+    bool negativo = false;
+    std::string digitos;
+    int expoente = 0;
+};
+
+Decimal decimal18(long double x)
+{
+    char texto[64];
+    std::snprintf(texto, sizeof texto, "%.17Le", x);
+    Decimal d;
+    const char *c = texto;
+    if (*c == '-') {
+        d.negativo = true;
+        ++c;
+    }
+    for (; *c != 'e'; ++c) {
+        if (*c != '.')
+            d.digitos += *c;
+    }
+    d.expoente = std::atoi(c + 1) + 1;
+    return d;
+}
+
+void tirarZerosFinais(Decimal &d)
+{
+    while (!d.digitos.empty() && d.digitos.back() == '0')
+        d.digitos.pop_back();
+}
+
+// Keeps the first `manter` significant digits, halves rounding up in magnitude.
+Decimal arredondar(Decimal d, int manter)
+{
+    if (manter >= static_cast<int>(d.digitos.size()))
+        return d;
+    if (manter < 0) {
+        d.digitos.clear();
+        return d;
+    }
+    const bool sobe = d.digitos[manter] >= '5';
+    d.digitos.resize(manter);
+    if (sobe) {
+        int i = manter - 1;
+        while (i >= 0 && d.digitos[i] == '9')
+            d.digitos[i--] = '0';
+        if (i >= 0) {
+            ++d.digitos[i];
+        } else {
+            d.digitos.insert(d.digitos.begin(), '1');
+            ++d.expoente;
+        }
+    }
+    tirarZerosFinais(d);
+    return d;
+}
+
+QString digitosInteiros(const Decimal &d)
+{
+    if (d.expoente <= 0)
+        return QStringLiteral("0");
+    std::string inteiros = d.digitos.substr(0, d.expoente);
+    inteiros.resize(d.expoente, '0');
+    return QString::fromLatin1(inteiros);
+}
+
+QString digitosFracionarios(const Decimal &d)
+{
+    if (d.expoente >= static_cast<int>(d.digitos.size()))
+        return {};
+    if (d.expoente >= 0)
+        return QString::fromLatin1(d.digitos.substr(d.expoente));
+    return QString(-d.expoente, QLatin1Char('0')) + QString::fromLatin1(d.digitos);
+}
+
+QString agrupar(const QString &inteiros, QChar milhar)
+{
+    QString agrupado = inteiros;
+    for (qsizetype i = agrupado.size() - 3; i > 0; i -= 3)
+        agrupado.insert(i, milhar);
+    return agrupado;
+}
+
+QString textoFixo(const Decimal &d)
+{
+    QString texto = digitosInteiros(d);
+    const QString fracao = digitosFracionarios(d);
+    if (!fracao.isEmpty())
+        texto += separadoresAtuais.decimal + fracao;
+    return texto;
+}
+
+QString textoCientifico(const Decimal &d)
+{
+    QString texto(QLatin1Char(d.digitos[0]));
+    if (d.digitos.size() > 1)
+        texto += separadoresAtuais.decimal + QString::fromLatin1(d.digitos.substr(1));
+    return texto + QLatin1Char('E') + QString::number(d.expoente - 1);
+}
+
+} // namespace
+
+Separadores separadoresDe(const QLocale &local)
+{
+    Separadores s;
+    if (const QString decimal = local.decimalPoint(); decimal.size() == 1)
+        s.decimal = decimal[0];
+    if (const QString milhar = local.groupSeparator(); milhar.size() == 1)
+        s.milhar = milhar[0];
+    return s;
+}
+
+Separadores separadores() { return separadoresAtuais; }
+
+void definirSeparadores(Separadores novos) { separadoresAtuais = novos; }
+
+void lerSeparadores() { separadoresAtuais = separadoresDe(QLocale::system()); }
+
+QString textoValor(long double x)
+{
+    if (x == 0)
+        return QStringLiteral("0");
+    const Decimal d = arredondar(decimal18(x), 15);
+    const QString sinal = d.negativo ? QStringLiteral("-") : QString();
+    if (d.expoente >= -3 && d.expoente <= 15)
+        return sinal + textoFixo(d);
+    return sinal + textoCientifico(d);
+}
+
+QString textoPadrao(double x, int casasMinimas, int casasMaximas)
+{
+    Decimal d = decimal18(x);
+    if (x == 0)
+        d.digitos.clear();
+    d = arredondar(d, d.expoente + casasMaximas);
+
+    QString fracao = digitosFracionarios(d);
+    fracao.resize(casasMaximas, QLatin1Char('0'));
+    while (fracao.size() > casasMinimas && fracao.endsWith(QLatin1Char('0')))
+        fracao.chop(1);
+
+    QString texto = agrupar(digitosInteiros(d), separadoresAtuais.milhar);
+    if (!fracao.isEmpty())
+        texto += separadoresAtuais.decimal + fracao;
+    if (d.negativo && !d.digitos.empty())
+        texto.prepend(QLatin1Char('-'));
+    return texto;
+}

@@ -1,0 +1,154 @@
+#include "grafico.h"
+
+#include "formatos.h"
+#include "linha.h"
+
+#include <QRubberBand>
+#include <qdrawutil.h>
+
+namespace {
+
+// Axis labels in the pattern "#,##0.###" with the program's separators.
+class MarcasComSeparadores : public QCPAxisTicker
+{
+protected:
+    QString getTickLabel(double marca, const QLocale &, QChar, int) override
+    {
+        return textoPadrao(marca, 0, 3);
+    }
+};
+
+constexpr int arrastoMinimo = 16;
+
+} // namespace
+
+Grafico::Grafico(const QString &nome, const QString &nomeDaSerie, QColor cor, double limite,
+                 QWidget *pai)
+    : QCustomPlot(pai), linha(new Linha(nomeDaSerie, cor, xAxis, yAxis)), limite(limite),
+      retanguloDeAmpliacao(new QRubberBand(QRubberBand::Rectangle, this))
+{
+    setObjectName(nome);
+    setFocusPolicy(Qt::NoFocus);
+    setNotAntialiasedElements(QCP::aeAll);
+    setBackground(palette().color(QPalette::Window));
+    axisRect()->setBackground(Qt::NoBrush);
+    // Margins of 3 % of the width and 4 % of the height, as the chart was designed with.
+    plotLayout()->setMargins(QMargins(10, 7, 10, 7));
+    for (QCPAxis *eixo : {xAxis, yAxis, xAxis2, yAxis2})
+        configurarEixo(eixo);
+    for (QCPAxis *borda : {xAxis2, yAxis2}) {
+        borda->setVisible(true);
+        borda->setTicks(false);
+        borda->setTickLabels(false);
+        borda->grid()->setVisible(false);
+    }
+    yAxis->setRange(-limite, limite);
+    seguirPontos();
+}
+
+void Grafico::configurarEixo(QCPAxis *eixo)
+{
+    eixo->setTicker(QSharedPointer<QCPAxisTicker>(new MarcasComSeparadores));
+    eixo->setTickLabelFont(font());
+    eixo->grid()->setPen(QPen(Qt::gray, 0, Qt::DotLine));
+    eixo->grid()->setZeroLinePen(Qt::NoPen);
+}
+
+void Grafico::acrescentar(double y)
+{
+    linha->acrescentar(y);
+    if (!foiAmpliado)
+        seguirPontos();
+    replot(rpQueuedReplot);
+}
+
+void Grafico::limpar()
+{
+    linha->limpar();
+    if (!foiAmpliado)
+        seguirPontos();
+    replot(rpQueuedReplot);
+}
+
+// The bottom axis spans the points present. An axis cannot span nothing, so with fewer than two
+// points it shows 0 to 1, where no line is drawn anyway.
+void Grafico::seguirPontos()
+{
+    const std::size_t n = linha->quantidade();
+    xAxis->setRange(0, n < 2 ? 1.0 : static_cast<double>(n - 1));
+}
+
+void Grafico::ampliar(const QRect &retangulo)
+{
+    xAxis->setRange(xAxis->pixelToCoord(retangulo.left()), xAxis->pixelToCoord(retangulo.right()));
+    yAxis->setRange(yAxis->pixelToCoord(retangulo.bottom()), yAxis->pixelToCoord(retangulo.top()));
+    foiAmpliado = true;
+}
+
+void Grafico::desfazerAmpliacao()
+{
+    foiAmpliado = false;
+    yAxis->setRange(-limite, limite);
+    seguirPontos();
+}
+
+void Grafico::deslocar(QPoint arrasto)
+{
+    const double porPixelX = faixaXNoInicio.size() / axisRect()->width();
+    const double porPixelY = faixaYNoInicio.size() / axisRect()->height();
+    xAxis->setRange(faixaXNoInicio - arrasto.x() * porPixelX);
+    yAxis->setRange(faixaYNoInicio + arrasto.y() * porPixelY);
+    foiAmpliado = true;
+}
+
+void Grafico::mousePressEvent(QMouseEvent *evento)
+{
+    if (botaoArrastando != Qt::NoButton)
+        return;
+    botaoArrastando = evento->button();
+    inicioDoArrasto = evento->pos();
+    faixaXNoInicio = xAxis->range();
+    faixaYNoInicio = yAxis->range();
+    if (botaoArrastando == Qt::LeftButton) {
+        retanguloDeAmpliacao->setGeometry(QRect(inicioDoArrasto, QSize()));
+        retanguloDeAmpliacao->show();
+    }
+}
+
+void Grafico::mouseMoveEvent(QMouseEvent *evento)
+{
+    if (botaoArrastando == Qt::LeftButton)
+        retanguloDeAmpliacao->setGeometry(QRect(inicioDoArrasto, evento->pos()).normalized());
+    if (botaoArrastando == Qt::RightButton) {
+        deslocar(evento->pos() - inicioDoArrasto);
+        replot(rpQueuedReplot);
+    }
+}
+
+void Grafico::mouseReleaseEvent(QMouseEvent *evento)
+{
+    if (evento->button() != botaoArrastando)
+        return;
+    botaoArrastando = Qt::NoButton;
+    if (evento->button() != Qt::LeftButton)
+        return;
+    retanguloDeAmpliacao->hide();
+    const QPoint arrasto = evento->pos() - inicioDoArrasto;
+    if (std::abs(arrasto.x()) <= arrastoMinimo || std::abs(arrasto.y()) <= arrastoMinimo)
+        return;
+    if (arrasto.x() > 0 && arrasto.y() > 0)
+        ampliar(QRect(inicioDoArrasto, evento->pos()));
+    else
+        desfazerAmpliacao();
+    replot(rpQueuedReplot);
+}
+
+// The wheel does not zoom these charts.
+void Grafico::wheelEvent(QWheelEvent *evento) { evento->ignore(); }
+
+void Grafico::paintEvent(QPaintEvent *evento)
+{
+    QCustomPlot::paintEvent(evento);
+    QPainter p(this);
+    qDrawShadePanel(&p, rect(), palette(), false, 1);
+}

@@ -1,0 +1,47 @@
+// One of the three history charts: a line of one point per tick over a fixed vertical range,
+// with drag-to-zoom and drag-to-pan.
+#pragma once
+
+#include <qcustomplot.h>
+
+class Linha;
+class QRubberBand;
+
+class Grafico : public QCustomPlot
+{
+    Q_OBJECT
+
+public:
+    Grafico(const QString &nome, const QString &nomeDaSerie, QColor cor, double limite,
+            QWidget *pai);
+
+    // Both only mark the chart for redrawing, so several changes cost one redraw.
+    void acrescentar(double y);
+    void limpar();
+
+    Linha *serie() const { return linha; }
+    bool ampliado() const { return foiAmpliado; }
+
+protected:
+    void paintEvent(QPaintEvent *evento) override;
+    void mousePressEvent(QMouseEvent *evento) override;
+    void mouseMoveEvent(QMouseEvent *evento) override;
+    void mouseReleaseEvent(QMouseEvent *evento) override;
+    void wheelEvent(QWheelEvent *evento) override;
+
+private:
+    void configurarEixo(QCPAxis *eixo);
+    void seguirPontos();
+    void ampliar(const QRect &retangulo);
+    void desfazerAmpliacao();
+    void deslocar(QPoint arrasto);
+
+    Linha *linha;
+    const double limite;
+    bool foiAmpliado = false;
+    Qt::MouseButton botaoArrastando = Qt::NoButton;
+    QPoint inicioDoArrasto;
+    QCPRange faixaXNoInicio;
+    QCPRange faixaYNoInicio;
+    QRubberBand *retanguloDeAmpliacao;
+};

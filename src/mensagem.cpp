@@ -1,0 +1,24 @@
+#include "mensagem.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+QString tituloDoPrograma(const QString &caminhoDoPrograma)
+{
+    const QString arquivo = QFileInfo(caminhoDoPrograma).fileName();
+    const QString nome = arquivo.left(arquivo.indexOf(QLatin1Char('.')));
+    return nome.left(1) + nome.mid(1).toLower();
+}
+
+void mostrarMensagem(const QString &texto)
+{
+    // No parent: the box centres itself on the screen, not on the window.
+    QMessageBox caixa(QMessageBox::NoIcon,
+                      tituloDoPrograma(QCoreApplication::applicationFilePath()), texto,
+                      QMessageBox::Ok);
+    caixa.setObjectName(QStringLiteral("Mensagem"));
+    caixa.setDefaultButton(QMessageBox::Ok);
+    caixa.setEscapeButton(QMessageBox::Ok);
+    caixa.exec();
+}

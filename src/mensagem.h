@@ -1,0 +1,10 @@
+// The program's one kind of message: a modal box with a text and an OK button.
+#pragma once
+
+#include <QString>
+
+// The title every message box carries: the program file's name up to its first dot, all but
+// the first character in lower case.
+QString tituloDoPrograma(const QString &caminhoDoPrograma);
+
+void mostrarMensagem(const QString &texto);

@@ -1,0 +1,68 @@
+#include "piramide.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+Piramide::Classe classeDe(double v)
+{
+    if (v <= -Piramide::limiteOrdinario)
+        return Piramide::negativaEnorme;
+    if (v >= Piramide::limiteOrdinario)
+        return Piramide::positivaEnorme;
+    return Piramide::ordinaria;
+}
+
+} // namespace
+
+void Piramide::Faixa::incluir(double v)
+{
+    menor = std::min(menor, v);
+    maior = std::max(maior, v);
+}
+
+void Piramide::Faixa::incluir(const Faixa &outra)
+{
+    menor = std::min(menor, outra.menor);
+    maior = std::max(maior, outra.maior);
+}
+
+void Piramide::acrescentar(double v)
+{
+    const std::size_t i = valores.size();
+    valores.push_back(v);
+    const Classe classe = classeDe(v);
+    for (std::size_t nivel = 0;; ++nivel) {
+        if (nivel == niveis.size()) {
+            // A new top node starts as the old top node, which it now covers.
+            niveis.emplace_back();
+            if (nivel > 0)
+                niveis[nivel].push_back(niveis[nivel - 1].front());
+        }
+        std::deque<Resumo> &nos = niveis[nivel];
+        const std::size_t no = i >> (bitsDaFolha + nivel);
+        if (no == nos.size())
+            nos.emplace_back();
+        nos[no][classe].incluir(v);
+        if (nos.size() == 1)
+            return;
+    }
+}
+
+void Piramide::limpar()
+{
+    // Swapped with empty containers so that a day's worth of points gives its memory back.
+    std::deque<double>().swap(valores);
+    std::vector<std::deque<Resumo>>().swap(niveis);
+}
+
+Piramide::Faixa Piramide::faixaTotal() const
+{
+    Faixa total;
+    if (!niveis.empty()) {
+        for (const Faixa &faixa : niveis.back().front())
+            total.incluir(faixa);
+    }
+    return total;
+}
