@@ -36,7 +36,7 @@ const QColor verde(0, 128, 0);
 void escrever(QLabel *rotulo, const QString &texto)
 {
     rotulo->setText(texto);
-    rotulo->resize(std::max(3, rotulo->sizeHint().width()), 13);
+    rotulo->resize(std::max(3, rotulo->fontMetrics().horizontalAdvance(texto)), 13);
 }
 
 QLabel *criarRotulo(QWidget *pai, const char *nome, QPoint lugar, const QString &texto,

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Installs what Aula de Quelvaro needs from Debian's packages, builds it, then starts the program
+# (./setup.sh run) or runs the whole test suite headless (./setup.sh test).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+programa=(cmake make g++ qt6-base-dev libqcustomplot-dev fonts-dejavu-core fonts-wine)
+testes=(xvfb xauth xdotool imagemagick openbox)
+
+como_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        echo "setup.sh: installing needs root or sudo: $*" >&2
+        exit 1
+    fi
+}
+
+instalar_faltantes() {
+    if ! command -v dpkg-query >/dev/null; then
+        echo "setup.sh: not a Debian system; make sure these are installed: $*" >&2
+        return
+    fi
+    local faltam=()
+    for pacote in "$@"; do
+        dpkg-query -W -f='${Status}' "$pacote" 2>/dev/null | grep -q 'install ok installed' ||
+            faltam+=("$pacote")
+    done
+    if [ ${#faltam[@]} -eq 0 ]; then
+        echo "setup.sh: all needed packages are installed."
+        return
+    fi
+    echo "setup.sh: installing ${faltam[*]}"
+    como_root apt-get update -qq
+    como_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${faltam[@]}"
+}
+
+construir() {
+    echo "setup.sh: building (Release) in build/"
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build -j"$(nproc)"
+}
+
+case "${1:-}" in
+run)
+    instalar_faltantes "${programa[@]}"
+    construir
+    exec build/src/quelvaro
+    ;;
+test)
+    instalar_faltantes "${programa[@]}" "${testes[@]}"
+    construir
+    exec ctest --test-dir build --output-on-failure -j"$(nproc)"
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,266 @@
+// The angle model: readout texts, number formats, the step arithmetic and typed whole numbers.
+#include "angulo.h"
+#include "conversao.h"
+#include "formatos.h"
+
+#include <QTest>
+
+#include <climits>
+
+class TesteModelo : public QObject
+{
+    Q_OBJECT
+
+private:
+    const Separadores ptBR{QChar(','), QChar('.')};
+
+private slots:
+    void init() { definirSeparadores(ptBR); }
+
+    void leituras_data();
+    void leituras();
+    void leiturasComSeparadoresPadrao_data();
+    void leiturasComSeparadoresPadrao();
+    void valorEmTexto_data();
+    void valorEmTexto();
+    void padraoEmTexto_data();
+    void padraoEmTexto();
+    void radianosArredondadosUmaVez();
+    void polosDecididosPelosGraus_data();
+    void polosDecididosPelosGraus();
+    void passoDaAVoltaNoLimite();
+    void separadoresDoLocal_data();
+    void separadoresDoLocal();
+    void textoParaInteiro_data();
+    void textoParaInteiro();
+};
+
+void TesteModelo::leituras_data()
+{
+    QTest::addColumn<int>("angulo");
+    QTest::addColumn<QString>("textoDoAngulo");
+    QTest::addColumn<QString>("cosseno");
+    QTest::addColumn<QString>("seno");
+    QTest::addColumn<QString>("tangente");
+
+    QTest::newRow("0 degrees") << 0 << "0 graus ou 0,00 radianos" << "1" << "0" << "0";
+    QTest::newRow("1 degree") << 1 << "1 graus ou 0,02 radianos" << "0,999847695156391"
+                              << "0,0174524064372835" << "0,0174550649282176";
+    QTest::newRow("30 degrees") << 30 << "30 graus ou 0,52 radianos" << "0,866025403784439"
+                                << "0,5" << "0,577350269189626";
+    QTest::newRow("45 degrees") << 45 << "45 graus ou 0,79 radianos" << "0,707106781186548"
+                                << "0,707106781186548" << "1";
+    QTest::newRow("60 degrees") << 60 << "60 graus ou 1,05 radianos" << "0,5"
+                                << "0,866025403784439" << "1,73205080756888";
+    QTest::newRow("89 degrees") << 89 << "89 graus ou 1,55 radianos" << "0,0174524064372836"
+                                << "0,999847695156391" << "57,2899616307591";
+    QTest::newRow("90 degrees") << 90 << "90 graus ou 1,57 radianos" << "6,12323399573677E-17"
+                                << "1" << "indeterminação!";
+    QTest::newRow("135 degrees") << 135 << "135 graus ou 2,36 radianos" << "-0,707106781186547"
+                                 << "0,707106781186548" << "-1";
+    QTest::newRow("180 degrees") << 180 << "180 graus ou 3,14 radianos" << "-1"
+                                 << "1,22464679914735E-16" << "-1,22464679914735E-16";
+    QTest::newRow("-90 degrees") << -90 << "-90 graus ou -1,57 radianos"
+                                 << "6,12323399573677E-17" << "-1" << "indeterminação!";
+    QTest::newRow("270 degrees") << 270 << "270 graus ou 4,71 radianos"
+                                 << "-1,83697019872103E-16" << "-1" << "indeterminação!";
+    QTest::newRow("360 degrees") << 360 << "360 graus ou 6,28 radianos" << "1"
+                                 << "-2,44929359829471E-16" << "-2,44929359829471E-16";
+    QTest::newRow("1000 degrees") << 1000 << "1000 graus ou 17,45 radianos"
+                                  << "0,173648177666931" << "-0,984807753012208"
+                                  << "-5,67128181961768";
+    QTest::newRow("100000 degrees") << 100000 << "100000 graus ou 1.745,33 radianos"
+                                    << "0,173648177666879" << "-0,984807753012217"
+                                    << "-5,67128181961944";
+}
+
+void TesteModelo::leituras()
+{
+    QFETCH(int, angulo);
+    const Avaliacao v = avaliar(angulo);
+    QTEST(textoAngulo(angulo, v.radianos), "textoDoAngulo");
+    QTEST(textoValor(v.cosseno), "cosseno");
+    QTEST(textoValor(v.seno), "seno");
+    QTEST(textoTangente(v.tangenteDefinida, v.tangente), "tangente");
+}
+
+void TesteModelo::leiturasComSeparadoresPadrao_data()
+{
+    QTest::addColumn<int>("angulo");
+    QTest::addColumn<QString>("textoDoAngulo");
+    QTest::addColumn<QString>("cosseno");
+
+    QTest::newRow("1 degree") << 1 << "1 graus ou 0.02 radianos" << "0.999847695156391";
+    QTest::newRow("90 degrees") << 90 << "90 graus ou 1.57 radianos" << "6.12323399573677E-17";
+    QTest::newRow("100000 degrees") << 100000 << "100000 graus ou 1,745.33 radianos"
+                                    << "0.173648177666879";
+}
+
+void TesteModelo::leiturasComSeparadoresPadrao()
+{
+    definirSeparadores({});
+    QFETCH(int, angulo);
+    const Avaliacao v = avaliar(angulo);
+    QTEST(textoAngulo(angulo, v.radianos), "textoDoAngulo");
+    QTEST(textoValor(v.cosseno), "cosseno");
+}
+
+void TesteModelo::valorEmTexto_data()
+{
+    QTest::addColumn<long double>("valor");
+    QTest::addColumn<QString>("texto");
+
+    QTest::newRow("smallest fixed") << 0.0001L << "0,0001";
+    QTest::newRow("just below fixed") << 0.00009999L << "9,999E-5";
+    QTest::newRow("largest fixed") << 999999999999999.0L << "999999999999999";
+    QTest::newRow("rounds up to 1E15") << 999999999999999.5L << "1E15";
+    QTest::newRow("negative half") << -0.5L << "-0,5";
+    QTest::newRow("tiny") << 1e-300L << "1E-300";
+    QTest::newRow("18 digits rounded to 15") << 123456789012345678.0L << "1,23456789012346E17";
+    QTest::newRow("pole tangent") << static_cast<long double>(avaliar(90).tangente)
+                                  << "1,63312393531954E16";
+}
+
+void TesteModelo::valorEmTexto()
+{
+    QFETCH(long double, valor);
+    QTEST(textoValor(valor), "texto");
+}
+
+void TesteModelo::padraoEmTexto_data()
+{
+    QTest::addColumn<double>("valor");
+    QTest::addColumn<int>("minimas");
+    QTest::addColumn<int>("maximas");
+    QTest::addColumn<QString>("texto");
+
+    QTest::newRow("half away from zero") << 0.005 << 2 << 2 << "0,01";
+    QTest::newRow("negative rounding to zero") << -0.004 << 2 << 2 << "0,00";
+    QTest::newRow("negative zero") << -0.0 << 2 << 2 << "0,00";
+    QTest::newRow("negative") << -1.5707963267948966 << 2 << 2 << "-1,57";
+    QTest::newRow("grouped") << 1234567.891 << 2 << 2 << "1.234.567,89";
+    QTest::newRow("carry into a new group") << 999.999 << 2 << 2 << "1.000,00";
+    QTest::newRow("optional decimals") << 1234567.891 << 0 << 3 << "1.234.567,891";
+    QTest::newRow("optional decimals trimmed") << 0.5 << 0 << 3 << "0,5";
+    QTest::newRow("axis label") << -20.0 << 0 << 3 << "-20";
+    QTest::newRow("interval 1000") << 1000.0 << 0 << 0 << "1.000";
+    QTest::newRow("interval 990") << 990.0 << 0 << 0 << "990";
+}
+
+void TesteModelo::padraoEmTexto()
+{
+    QFETCH(double, valor);
+    QFETCH(int, minimas);
+    QFETCH(int, maximas);
+    QTEST(textoPadrao(valor, minimas, maximas), "texto");
+}
+
+// 30 degrees times pi/180 in plain double arithmetic is one ulp away from the nearest double.
+void TesteModelo::radianosArredondadosUmaVez()
+{
+    QCOMPARE(avaliar(30).radianos, 0.52359877559829882);
+    QVERIFY(avaliar(30).radianos != 30 * (3.14159265358979323846 / 180));
+    QCOMPARE(avaliar(90).radianos, 1.5707963267948966);
+}
+
+void TesteModelo::polosDecididosPelosGraus_data()
+{
+    QTest::addColumn<int>("angulo");
+    QTest::addColumn<bool>("definida");
+
+    QTest::newRow("90") << 90 << false;
+    QTest::newRow("450") << 450 << false;
+    QTest::newRow("-270") << -270 << false;
+    QTest::newRow("89") << 89 << true;
+    QTest::newRow("180") << 180 << true;
+    QTest::newRow("pole near the top of the range") << 2147483610 << false;
+    QTest::newRow("top of the range") << INT_MAX << true;
+    QTest::newRow("bottom of the range") << INT_MIN << true;
+}
+
+void TesteModelo::polosDecididosPelosGraus()
+{
+    QFETCH(int, angulo);
+    QTEST(avaliar(angulo).tangenteDefinida, "definida");
+}
+
+void TesteModelo::passoDaAVoltaNoLimite()
+{
+    QCOMPARE(somarPasso(INT_MAX, 1), INT_MIN);
+    QCOMPARE(somarPasso(INT_MIN, -10), INT_MAX - 9);
+    QCOMPARE(somarPasso(359, 1), 360);
+}
+
+void TesteModelo::separadoresDoLocal_data()
+{
+    QTest::addColumn<QLocale>("local");
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<QChar>("milhar");
+
+    QTest::newRow("pt_BR") << QLocale(QLocale::Portuguese, QLocale::Brazil) << QChar(',')
+                           << QChar('.');
+    QTest::newRow("C") << QLocale::c() << QChar('.') << QChar(',');
+    QTest::newRow("de_CH") << QLocale(QLocale::German, QLocale::Switzerland) << QChar('.')
+                           << QChar(u'’');
+}
+
+void TesteModelo::separadoresDoLocal()
+{
+    QFETCH(QLocale, local);
+    const Separadores s = separadoresDe(local);
+    QTEST(s.decimal, "decimal");
+    QTEST(s.milhar, "milhar");
+}
+
+void TesteModelo::textoParaInteiro_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("aceito");
+    QTest::addColumn<int>("valor");
+
+    QTest::newRow("plain") << "30" << true << 30;
+    QTest::newRow("leading blank") << " -45" << true << -45;
+    QTest::newRow("plus") << "+45" << true << 45;
+    QTest::newRow("leading zeros") << "0045" << true << 45;
+    QTest::newRow("hex with dollar") << "$2D" << true << 45;
+    QTest::newRow("hex with 0x") << "0x2D" << true << 45;
+    QTest::newRow("hex with X, lower case digits") << "X2d" << true << 45;
+    QTest::newRow("negative hex") << "-$2D" << true << -45;
+    QTest::newRow("hex all ones") << "$FFFFFFFF" << true << -1;
+    QTest::newRow("hex with leading zeros") << "$000000002D" << true << 45;
+    QTest::newRow("largest") << "2147483647" << true << INT_MAX;
+    QTest::newRow("smallest") << "-2147483648" << true << INT_MIN;
+    QTest::newRow("zero") << "0" << true << 0;
+
+    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("blanks only") << "   " << false << 0;
+    QTest::newRow("letters") << "abc" << false << 0;
+    QTest::newRow("trailing blank") << "12 " << false << 0;
+    QTest::newRow("lone sign") << "-" << false << 0;
+    QTest::newRow("blank after sign") << "- 5" << false << 0;
+    QTest::newRow("two signs") << "+-5" << false << 0;
+    QTest::newRow("leading tab") << "\t5" << false << 0;
+    QTest::newRow("decimal point") << "1.5" << false << 0;
+    QTest::newRow("too large") << "2147483648" << false << 0;
+    QTest::newRow("too small") << "-2147483649" << false << 0;
+    QTest::newRow("very long") << QString(400, QLatin1Char('9')) << false << 0;
+    QTest::newRow("nine hex digits") << "$1FFFFFFFF" << false << 0;
+    QTest::newRow("dollar alone") << "$" << false << 0;
+    QTest::newRow("0x alone") << "0x" << false << 0;
+    QTest::newRow("bad hex digit") << "$2G" << false << 0;
+    QTest::newRow("arabic-indic digit") << QString::fromUtf8("\u0665") << false << 0;
+    QTest::newRow("fullwidth digit") << QString::fromUtf8("\uFF15") << false << 0;
+}
+
+void TesteModelo::textoParaInteiro()
+{
+    QFETCH(QString, texto);
+    QFETCH(bool, aceito);
+    const auto valor = ::textoParaInteiro(texto);
+    QCOMPARE(valor.has_value(), aceito);
+    if (aceito)
+        QTEST(*valor, "valor");
+}
+
+QTEST_APPLESS_MAIN(TesteModelo)
+#include "tst_model.moc"

@@ -1,0 +1,209 @@
+// The main window as it starts: every control in its place, the keyboard path, the start state.
+#include "formatos.h"
+#include "grafico.h"
+#include "linha.h"
+#include "mensagem.h"
+#include "unPrincipal.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+class TesteJanela : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        janela = std::make_unique<TForm1>();
+        janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    }
+    void cleanup() { janela.reset(); }
+
+    void janela_();
+    void controles_data();
+    void controles();
+    void ordemDeTabulacao();
+    void estadoInicial();
+    void caixasDoPassoNaoAceitamDigitacao_data();
+    void caixasDoPassoNaoAceitamDigitacao();
+    void tituloDasMensagens_data();
+    void tituloDasMensagens();
+    void separadoresRelidosQuandoOLocalMuda();
+
+private:
+    template <class T> T *controle(const char *nome) const
+    {
+        return janela->findChild<T *>(QLatin1String(nome));
+    }
+
+    std::unique_ptr<TForm1> janela;
+};
+
+void TesteJanela::janela_()
+{
+    QCOMPARE(janela->objectName(), "Form1");
+    QCOMPARE(janela->windowTitle(), "Aula de Quelvaro");
+    QCOMPARE(janela->size(), QSize(792, 551));
+    QCOMPARE(janela->minimumSize(), janela->maximumSize());
+    QCOMPARE(QFontInfo(janela->font()).family(), "MS Sans Serif");
+    QCOMPARE(janela->font().pixelSize(), 11);
+    QCOMPARE(janela->palette().color(QPalette::Window),
+             janela->palette().color(QPalette::Button));
+
+    const QRect tela = janela->screen()->geometry();
+    QCOMPARE(janela->x(), tela.x() + (tela.width() - janela->width()) / 2);
+    QCOMPARE(janela->y(), tela.y() + (tela.height() - janela->height()) / 2);
+}
+
+void TesteJanela::controles_data()
+{
+    QTest::addColumn<QString>("classe");
+    QTest::addColumn<QString>("pai");
+    QTest::addColumn<QRect>("lugar");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QColor>("cor");
+
+    const QColor preto(Qt::black);
+    const auto linha = [](const char *nome, const char *classe, const char *pai, QRect lugar,
+                          const QString &texto, QColor cor) {
+        QTest::newRow(nome) << classe << pai << lugar << texto << cor;
+    };
+    linha("Label1", "QLabel", "Form1", {176, 440, 3, 13}, "", preto);
+    linha("Label2", "QLabel", "Form1", {176, 456, 3, 13}, "", QColor(0, 0, 255));
+    linha("Label3", "QLabel", "Form1", {176, 472, 3, 13}, "", QColor(255, 0, 0));
+    linha("Label4", "QLabel", "Form1", {128, 440, 36, 13}, "Angulo:", preto);
+    linha("Label5", "QLabel", "Form1", {128, 456, 21, 13}, "Cos:", preto);
+    linha("Label6", "QLabel", "Form1", {128, 472, 22, 13}, "Sen:", preto);
+    linha("Label7", "QLabel", "Form1", {128, 488, 22, 13}, "Tan:", preto);
+    linha("Label8", "QLabel", "Form1", {176, 488, 3, 13}, "", QColor(0, 128, 0));
+    linha("Label9", "QLabel", "Form1", {304, 472, 31, 13}, "Inc. (°)", preto);
+    linha("Label10", "QLabel", "Form1", {352, 472, 40, 13}, "Inc. (ms)", preto);
+    linha("Label11", "QLabel", "Panel1", {8, 8, 139, 13}, "Escolha um ângulo em graus:", preto);
+    linha("r_cos", "Barra", "Form1", {1, 1, 0, 0}, "", preto);
+    linha("r_sen", "Barra", "Form1", {1, 1, 0, 0}, "", preto);
+    linha("r_tan", "Barra", "Form1", {1, 1, 0, 0}, "", preto);
+    linha("Button1", "QPushButton", "Form1", {8, 440, 75, 25}, "Iniciar", preto);
+    linha("Button2", "QPushButton", "Form1", {8, 472, 75, 25}, "Parar", preto);
+    linha("Button3", "QPushButton", "Form1", {328, 440, 75, 25}, "Limpar", preto);
+    linha("Button4", "QPushButton", "Panel1", {224, 8, 75, 20}, "Mostrar!", preto);
+    linha("Button5", "QPushButton", "Form1", {328, 512, 75, 33}, "Sobre...", preto);
+    linha("Chart1", "Grafico", "Form1", {448, 368, 336, 180}, "", preto);
+    linha("Chart2", "Grafico", "Form1", {448, 184, 336, 180}, "", preto);
+    linha("Chart3", "Grafico", "Form1", {448, 0, 336, 180}, "", preto);
+    linha("UpDown1", "Setas", "Form1", {329, 488, 16, 21}, "", preto);
+    linha("UpDown2", "Setas", "Form1", {385, 488, 16, 21}, "", preto);
+    linha("Edit1", "QLineEdit", "Form1", {304, 488, 25, 21}, "1", preto);
+    linha("Edit2", "QLineEdit", "Form1", {352, 488, 33, 21}, "100", preto);
+    linha("Edit3", "QLineEdit", "Panel1", {152, 8, 49, 21}, "", preto);
+    linha("Panel1", "QFrame", "Form1", {8, 512, 305, 33}, "", preto);
+}
+
+void TesteJanela::controles()
+{
+    const QString nome = QString::fromLatin1(QTest::currentDataTag());
+    const auto *c = janela->findChild<QWidget *>(nome);
+    QVERIFY(c);
+    QTEST(QString::fromLatin1(c->metaObject()->className()), "classe");
+    QTEST(c->parentWidget()->objectName(), "pai");
+    QTEST(c->geometry(), "lugar");
+    QFETCH(QString, texto);
+    if (const auto *rotulo = qobject_cast<const QLabel *>(c)) {
+        QCOMPARE(rotulo->text(), texto);
+        QTEST(rotulo->palette().color(QPalette::WindowText), "cor");
+        QVERIFY(rotulo->autoFillBackground());
+    }
+    if (const auto *botao = qobject_cast<const QPushButton *>(c)) {
+        QCOMPARE(botao->text(), texto);
+        // Only the focused button answers Enter; none is the window's default.
+        QCOMPARE(botao->isDefault(), botao->hasFocus());
+    }
+    if (const auto *caixa = qobject_cast<const QLineEdit *>(c)) {
+        QCOMPARE(caixa->text(), texto);
+        const bool doPasso = nome != "Edit3";
+        QCOMPARE(caixa->isReadOnly(), doPasso);
+        if (doPasso)
+            QCOMPARE(caixa->palette().color(QPalette::Base),
+                     caixa->palette().color(QPalette::Button));
+    }
+}
+
+void TesteJanela::ordemDeTabulacao()
+{
+    QCOMPARE(QApplication::focusWidget()->objectName(), "Button1");
+    QStringList visitados;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visitados << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visitados, QStringList({"Button2", "Button3", "Edit1", "Edit2", "Button4", "Edit3",
+                                     "Button5", "Button1"}));
+}
+
+void TesteJanela::estadoInicial()
+{
+    QCOMPARE(janela->angulo, 0);
+    const auto *timer = controle<QTimer>("Timer1");
+    QVERIFY(!timer->isActive());
+    QCOMPARE(timer->interval(), 100);
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    for (const char *grafico : {"Chart1", "Chart2", "Chart3"})
+        QCOMPARE(controle<Grafico>(grafico)->serie()->quantidade(), 0u);
+    QCOMPARE(controle<Grafico>("Chart3")->serie()->objectName(), "Series1");
+    QCOMPARE(controle<Grafico>("Chart2")->serie()->objectName(), "Series2");
+    QCOMPARE(controle<Grafico>("Chart1")->serie()->objectName(), "Series3");
+}
+
+void TesteJanela::caixasDoPassoNaoAceitamDigitacao_data()
+{
+    QTest::addColumn<QString>("caixa");
+    QTest::newRow("step") << "Edit1";
+    QTest::newRow("interval") << "Edit2";
+}
+
+void TesteJanela::caixasDoPassoNaoAceitamDigitacao()
+{
+    QFETCH(QString, caixa);
+    auto *edit = janela->findChild<QLineEdit *>(caixa);
+    const QString antes = edit->text();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "7");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), antes);
+}
+
+void TesteJanela::tituloDasMensagens_data()
+{
+    QTest::addColumn<QString>("caminho");
+    QTest::addColumn<QString>("titulo");
+    QTest::newRow("installed") << "/usr/bin/quelvaro" << "quelvaro";
+    QTest::newRow("windows style") << "C:/Aulas/QUELVARO.EXE" << "Quelvaro";
+    QTest::newRow("several dots") << "/opt/Aula.de.Quelvaro" << "Aula";
+    QTest::newRow("mixed case") << "./QuelVaro" << "Quelvaro";
+}
+
+void TesteJanela::tituloDasMensagens()
+{
+    QFETCH(QString, caminho);
+    QTEST(tituloDoPrograma(caminho), "titulo");
+}
+
+void TesteJanela::separadoresRelidosQuandoOLocalMuda()
+{
+    definirSeparadores({QChar('x'), QChar('y')});
+    QEvent mudanca(QEvent::LocaleChange);
+    QApplication::sendEvent(janela.get(), &mudanca);
+    QCOMPARE(separadores().decimal, separadoresDe(QLocale::system()).decimal);
+    QCOMPARE(separadores().milhar, separadoresDe(QLocale::system()).milhar);
+}
+
+QTEST_MAIN(TesteJanela)
+#include "tst_window.moc"
