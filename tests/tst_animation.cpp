@@ -1,4 +1,182 @@
+// The tick and the controls that govern it: start, stop, the step and the interval.
+#include "formatos.h"
+#include "setas.h"
+#include "unPrincipal.h"
+
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+#include <QTimer>
+#include <QToolButton>
+
+#include <climits>
+
+class TesteAnimacao : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        janela = std::make_unique<TForm1>();
+        definirSeparadores({QChar(','), QChar('.')});
+    }
+    void cleanup() { janela.reset(); }
+
+    void tiqueMostraOAnguloAntesDeAvancar();
+    void passoMudadoValeNoProximoAvanco();
+    void passoMenosDez();
+    void umaVoltaCompleta();
+    void voltaNoTopoDaFaixa();
+    void intervalo_data();
+    void intervalo();
+    void setasDoTeclado();
+    void cliqueNasSetas();
+    void pararEIniciarContinua();
+    void iniciarDuasVezesNaoReiniciaAContagem();
+
+private:
+    QString rotulo(const char *nome) const
+    {
+        return janela->findChild<QLabel *>(QLatin1String(nome))->text();
+    }
+    Setas *setas(const char *nome) const
+    {
+        return janela->findChild<Setas *>(QLatin1String(nome));
+    }
+    QTimer *timer() const { return janela->findChild<QTimer *>(QStringLiteral("Timer1")); }
+
+    std::unique_ptr<TForm1> janela;
+};
+
+void TesteAnimacao::tiqueMostraOAnguloAntesDeAvancar()
+{
+    janela->Timer1Timer();
+    QCOMPARE(rotulo("Label1"), "0 graus ou 0,00 radianos");
+    QCOMPARE(rotulo("Label2"), "1");
+    QCOMPARE(rotulo("Label3"), "0");
+    QCOMPARE(rotulo("Label8"), "0");
+    QCOMPARE(janela->angulo, 1);
+    janela->Timer1Timer();
+    QCOMPARE(rotulo("Label1"), "1 graus ou 0,02 radianos");
+    QCOMPARE(janela->angulo, 2);
+}
+
+void TesteAnimacao::passoMudadoValeNoProximoAvanco()
+{
+    janela->Timer1Timer();
+    setas("UpDown1")->passo(+1);
+    QCOMPARE(janela->findChild<QLineEdit *>("Edit1")->text(), "2");
+    janela->Timer1Timer();
+    QCOMPARE(rotulo("Label1"), "1 graus ou 0,02 radianos");
+    QCOMPARE(janela->angulo, 3);
+}
+
+void TesteAnimacao::passoMenosDez()
+{
+    for (int i = 0; i < 30; ++i)
+        setas("UpDown1")->passo(-1);
+    QCOMPARE(janela->findChild<QLineEdit *>("Edit1")->text(), "-10");
+    QStringList mostrados;
+    for (int i = 0; i < 3; ++i) {
+        janela->Timer1Timer();
+        mostrados << rotulo("Label1");
+    }
+    QCOMPARE(mostrados, QStringList({"0 graus ou 0,00 radianos", "-10 graus ou -0,17 radianos",
+                                     "-20 graus ou -0,35 radianos"}));
+}
+
+void TesteAnimacao::umaVoltaCompleta()
+{
+    for (int i = 0; i < 360; ++i)
+        janela->Timer1Timer();
+    QCOMPARE(rotulo("Label1"), "359 graus ou 6,27 radianos");
+    QCOMPARE(janela->angulo, 360);
+}
+
+void TesteAnimacao::voltaNoTopoDaFaixa()
+{
+    janela->angulo = INT_MAX;
+    janela->Timer1Timer();
+    QCOMPARE(rotulo("Label1"), "2147483647 graus ou 37.480.660,27 radianos");
+    QCOMPARE(janela->angulo, INT_MIN);
+    janela->Timer1Timer();
+    QCOMPARE(rotulo("Label1"), "-2147483648 graus ou -37.480.660,29 radianos");
+}
+
+void TesteAnimacao::intervalo_data()
+{
+    QTest::addColumn<int>("passos");
+    QTest::addColumn<QString>("mostrado");
+    QTest::addColumn<int>("milissegundos");
+
+    QTest::newRow("three steps up") << 3 << "130" << 130;
+    QTest::newRow("one step down") << -1 << "90" << 90;
+    QTest::newRow("bottom end") << -20 << "10" << 10;
+    QTest::newRow("top end, grouped") << 100 << "1.000" << 1000;
+}
+
+// The timer's interval always equals what the box shows.
+void TesteAnimacao::intervalo()
+{
+    QFETCH(int, passos);
+    for (int i = 0; i < std::abs(passos); ++i)
+        setas("UpDown2")->passo(passos > 0 ? +1 : -1);
+    QTEST(janela->findChild<QLineEdit *>("Edit2")->text(), "mostrado");
+    QTEST(timer()->interval(), "milissegundos");
+}
+
+void TesteAnimacao::setasDoTeclado()
+{
+    auto *caixa = janela->findChild<QLineEdit *>("Edit1");
+    QTest::keyClick(caixa, Qt::Key_Up);
+    QTest::keyClick(caixa, Qt::Key_Up);
+    QCOMPARE(caixa->text(), "3");
+    QTest::keyClick(caixa, Qt::Key_Down);
+    QCOMPARE(caixa->text(), "2");
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(caixa, Qt::Key_Up);
+    QCOMPARE(caixa->text(), "10");
+}
+
+void TesteAnimacao::cliqueNasSetas()
+{
+    janela->show();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    const auto botoes = setas("UpDown2")->findChildren<QToolButton *>();
+    QCOMPARE(botoes.size(), 2);
+    QTest::mouseClick(botoes[0], Qt::LeftButton);
+    QCOMPARE(janela->findChild<QLineEdit *>("Edit2")->text(), "110");
+    QTest::mouseClick(botoes[1], Qt::LeftButton);
+    QTest::mouseClick(botoes[1], Qt::LeftButton);
+    QCOMPARE(janela->findChild<QLineEdit *>("Edit2")->text(), "90");
+    QCOMPARE(timer()->interval(), 90);
+}
+
+void TesteAnimacao::pararEIniciarContinua()
+{
+    setas("UpDown2")->passo(-1);
+    janela->Button1Click();
+    QVERIFY(timer()->isActive());
+    QTRY_VERIFY(janela->angulo >= 3);
+    janela->Button2Click();
+    QVERIFY(!timer()->isActive());
+    const int parado = janela->angulo;
+    QTest::qWait(3 * timer()->interval());
+    QCOMPARE(janela->angulo, parado);
+    janela->Button1Click();
+    QTRY_VERIFY(janela->angulo > parado);
+    QVERIFY(rotulo("Label1").startsWith(QString::number(parado) + " graus"));
+}
+
+void TesteAnimacao::iniciarDuasVezesNaoReiniciaAContagem()
+{
+    janela->Button1Click();
+    QTest::qWait(40);
+    const int restante = timer()->remainingTime();
+    janela->Button1Click();
+    QVERIFY(timer()->remainingTime() <= restante);
+}
+
+QTEST_MAIN(TesteAnimacao)
 #include "tst_animation.moc"

@@ -1,4 +1,170 @@
+// The circle figure: bar geometry for each angle, and the pixels of a grab of the window.
+#include "barra.h"
+#include "unPrincipal.h"
+
 #include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+
+class TesteFigura : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        janela = std::make_unique<TForm1>();
+        janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    }
+    void cleanup() { janela.reset(); }
+
+    void barras_data();
+    void barras();
+    void pixelsDoTique_data();
+    void pixelsDoTique();
+    void barraDaTangenteSaiDaJanela();
+    void linhasFinasAntesDoPrimeiroTique();
+    void semSuavizacao();
+    void figuraSobreviveAUmaNovaPintura();
+
+private:
+    void mostrar(int angulo)
+    {
+        janela->angulo = angulo;
+        janela->Timer1Timer();
+    }
+    QRect barra(const char *nome) const
+    {
+        return janela->findChild<Barra *>(QLatin1String(nome))->geometry();
+    }
+    QImage imagem() const { return janela->grab().toImage(); }
+    QColor fundo() const { return janela->palette().color(QPalette::Window); }
+    // Dark pixels in column x from row y0 to y1.
+    int escurosNaColuna(const QImage &img, int x, int y0, int y1) const
+    {
+        int n = 0;
+        for (int y = y0; y <= y1; ++y)
+            n += img.pixelColor(x, y) == Qt::black;
+        return n;
+    }
+
+    std::unique_ptr<TForm1> janela;
+};
+
+void TesteFigura::barras_data()
+{
+    QTest::addColumn<int>("angulo");
+    QTest::addColumn<QPoint>("cosseno");  // left, width
+    QTest::addColumn<QPoint>("seno");     // top, height
+    QTest::addColumn<QPoint>("tangente"); // top, height
+
+    QTest::newRow("0") << 0 << QPoint(220, 200) << QPoint(220, 0) << QPoint(220, 0);
+    QTest::newRow("30") << 30 << QPoint(220, 173) << QPoint(120, 100) << QPoint(105, 115);
+    QTest::newRow("45") << 45 << QPoint(220, 141) << QPoint(79, 141) << QPoint(21, 199);
+    QTest::newRow("60") << 60 << QPoint(220, 99) << QPoint(47, 173) << QPoint(-126, 346);
+    QTest::newRow("89") << 89 << QPoint(220, 3) << QPoint(21, 199) << QPoint(-11237, 11457);
+    QTest::newRow("90") << 90 << QPoint(220, 0) << QPoint(20, 200) << QPoint(220, 0);
+    QTest::newRow("135") << 135 << QPoint(79, 141) << QPoint(79, 141) << QPoint(220, 200);
+    QTest::newRow("180") << 180 << QPoint(20, 200) << QPoint(220, 0) << QPoint(220, 0);
+    QTest::newRow("-90") << -90 << QPoint(220, 0) << QPoint(220, 200) << QPoint(220, 0);
+}
+
+void TesteFigura::barras()
+{
+    QFETCH(int, angulo);
+    QFETCH(QPoint, cosseno);
+    QFETCH(QPoint, seno);
+    QFETCH(QPoint, tangente);
+    mostrar(angulo);
+    QCOMPARE(barra("r_cos"), QRect(cosseno.x(), 217, cosseno.y(), 6));
+    QCOMPARE(barra("r_sen"), QRect(217, seno.x(), 6, seno.y()));
+    QCOMPARE(barra("r_tan"), QRect(417, tangente.x(), 6, tangente.y()));
+}
+
+void TesteFigura::pixelsDoTique_data()
+{
+    QTest::addColumn<int>("angulo");
+    QTest::addColumn<QPoint>("ponto");
+    QTest::newRow("30") << 30 << QPoint(393, 120);
+    QTest::newRow("135") << 135 << QPoint(79, 79);
+    QTest::newRow("-60") << -60 << QPoint(319, 393);
+}
+
+void TesteFigura::pixelsDoTique()
+{
+    QFETCH(int, angulo);
+    QFETCH(QPoint, ponto);
+    mostrar(angulo);
+    const QImage img = imagem();
+
+    QCOMPARE(img.pixelColor(ponto), QColor(Qt::black));
+    const QPoint meioDoRaio = (ponto + QPoint(220, 220)) / 2;
+    QCOMPARE(img.pixelColor(meioDoRaio), QColor(Qt::black));
+
+    // Each projection: dots of black with gaps of the background, nothing else.
+    const auto pontilhada = [&](QPoint de, QPoint passo, int comprimento) {
+        int pretos = 0;
+        int vazios = 0;
+        for (int i = 0; i < comprimento; ++i) {
+            const QColor cor = img.pixelColor(de + i * passo);
+            pretos += cor == Qt::black;
+            vazios += cor == fundo();
+        }
+        return pretos >= comprimento / 3 && vazios >= comprimento / 3 &&
+               pretos + vazios == comprimento;
+    };
+    const int sentidoY = ponto.y() < 220 ? 1 : -1;
+    const int sentidoX = ponto.x() < 220 ? 1 : -1;
+    QVERIFY(pontilhada(ponto + QPoint(0, 10 * sentidoY), QPoint(0, sentidoY), 40));
+    QVERIFY(pontilhada(ponto + QPoint(10 * sentidoX, 0), QPoint(sentidoX, 0), 40));
+
+    // The bars' fills and outlines.
+    const QRect cosseno = barra("r_cos");
+    const QRect seno = barra("r_sen");
+    QCOMPARE(img.pixelColor(cosseno.center().x(), 219), QColor(0, 0, 255));
+    QCOMPARE(img.pixelColor(cosseno.center().x(), 217), QColor(Qt::black));
+    QCOMPARE(img.pixelColor(219, seno.center().y()), QColor(255, 0, 0));
+    QCOMPARE(img.pixelColor(222, seno.center().y()), QColor(Qt::black));
+    const QRect tangente = barra("r_tan");
+    QCOMPARE(img.pixelColor(419, tangente.center().y()), QColor(0, 128, 0));
+    QCOMPARE(img.pixelColor(417, tangente.center().y()), QColor(Qt::black));
+}
+
+void TesteFigura::barraDaTangenteSaiDaJanela()
+{
+    mostrar(89);
+    const QImage img = imagem();
+    QCOMPARE(img.pixelColor(419, 0), QColor(0, 128, 0));
+    QCOMPARE(img.pixelColor(419, 218), QColor(0, 128, 0));
+    QCOMPARE(img.pixelColor(419, 219), QColor(Qt::black));
+}
+
+void TesteFigura::linhasFinasAntesDoPrimeiroTique()
+{
+    // Column 100 crosses the horizontal axis left of the centre, where no bar lies at 30 degrees.
+    QCOMPARE(escurosNaColuna(imagem(), 100, 210, 230), 1);
+    mostrar(30);
+    QCOMPARE(escurosNaColuna(imagem(), 100, 210, 230), 2);
+}
+
+void TesteFigura::semSuavizacao()
+{
+    mostrar(30);
+    const QImage img = imagem();
+    const QList<QColor> permitidas{fundo(), Qt::black, QColor(0, 0, 255), QColor(255, 0, 0),
+                                   QColor(0, 128, 0)};
+    for (int y = 30; y < 410; ++y) {
+        for (int x = 30; x < 410; ++x)
+            QVERIFY2(permitidas.contains(img.pixelColor(x, y)),
+                     qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+    }
+}
+
+void TesteFigura::figuraSobreviveAUmaNovaPintura()
+{
+    mostrar(30);
+    janela->repaint();
+    QCOMPARE(imagem().pixelColor(306, 170), QColor(Qt::black));
+}
+
+QTEST_MAIN(TesteFigura)
 #include "tst_figure.moc"
