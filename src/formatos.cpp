@@ -123,11 +123,20 @@ Separadores separadoresDe(const QLocale &local)
     return s;
 }
 
-Separadores separadores() { return separadoresAtuais; }
+Separadores separadores()
+{
+    return separadoresAtuais;
+}
 
-void definirSeparadores(Separadores novos) { separadoresAtuais = novos; }
+void definirSeparadores(Separadores novos)
+{
+    separadoresAtuais = novos;
+}
 
-void lerSeparadores() { separadoresAtuais = separadoresDe(QLocale::system()); }
+void lerSeparadores()
+{
+    separadoresAtuais = separadoresDe(QLocale::system());
+}
 
 QString textoValor(long double x)
 {

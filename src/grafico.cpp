@@ -144,7 +144,10 @@ void Grafico::mouseReleaseEvent(QMouseEvent *evento)
 }
 
 // The wheel does not zoom these charts.
-void Grafico::wheelEvent(QWheelEvent *evento) { evento->ignore(); }
+void Grafico::wheelEvent(QWheelEvent *evento)
+{
+    evento->ignore();
+}
 
 void Grafico::paintEvent(QPaintEvent *evento)
 {

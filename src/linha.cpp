@@ -4,7 +4,10 @@
 
 namespace {
 
-bool vaiAoMeio(double deslocamento) { return !(std::abs(deslocamento) < 2147483647.0); }
+bool vaiAoMeio(double deslocamento)
+{
+    return !(std::abs(deslocamento) < 2147483647.0);
+}
 
 // Pixel rows of the values a summary or a single value stands for, extended as they come.
 class Alturas
@@ -66,9 +69,15 @@ Linha::Linha(const QString &nome, QColor cor, QCPAxis *eixoX, QCPAxis *eixoY)
     setSelectable(QCP::stNone);
 }
 
-void Linha::acrescentar(double y) { pontos.acrescentar(y); }
+void Linha::acrescentar(double y)
+{
+    pontos.acrescentar(y);
+}
 
-void Linha::limpar() { pontos.limpar(); }
+void Linha::limpar()
+{
+    pontos.limpar();
+}
 
 double Linha::colunaDe(std::size_t i) const
 {
@@ -151,7 +160,10 @@ void Linha::drawLegendIcon(QCPPainter *painter, const QRectF &rect) const
     painter->drawLine(QLineF(rect.left(), rect.center().y(), rect.right(), rect.center().y()));
 }
 
-double Linha::selectTest(const QPointF &, bool, QVariant *) const { return -1; }
+double Linha::selectTest(const QPointF &, bool, QVariant *) const
+{
+    return -1;
+}
 
 QCPRange Linha::getKeyRange(bool &foundRange, QCP::SignDomain) const
 {

@@ -36,8 +36,8 @@ public:
 
     // Visits the values first..ultimo (inclusive). `usarResumo(const Resumo &)` is offered each
     // whole block first and returns false to have it opened; `usarValor(double)` takes the rest.
-    template <class Visitante> void percorrer(std::size_t primeiro, std::size_t ultimo,
-                                              Visitante &visitante) const
+    template <class Visitante>
+    void percorrer(std::size_t primeiro, std::size_t ultimo, Visitante &visitante) const
     {
         if (niveis.empty() || primeiro > ultimo)
             return;
@@ -47,9 +47,9 @@ public:
 private:
     static constexpr int bitsDaFolha = 6;
 
-    template <class Visitante> void visitarNo(std::size_t nivel, std::size_t no,
-                                              std::size_t primeiro, std::size_t ultimo,
-                                              Visitante &visitante) const
+    template <class Visitante>
+    void visitarNo(std::size_t nivel, std::size_t no, std::size_t primeiro, std::size_t ultimo,
+                   Visitante &visitante) const
     {
         const int bits = bitsDaFolha + static_cast<int>(nivel);
         const std::size_t inicio = no << bits;

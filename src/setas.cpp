@@ -39,8 +39,8 @@ QToolButton *Setas::criarSeta(Qt::ArrowType direcao, int sentido)
 
 void Setas::passo(int sentido)
 {
-    const int nova = std::clamp(faixa.posicao + sentido * faixa.incremento, faixa.minimo,
-                                faixa.maximo);
+    const int nova =
+        std::clamp(faixa.posicao + sentido * faixa.incremento, faixa.minimo, faixa.maximo);
     if (nova == faixa.posicao)
         return;
     emit mudando(nova);
@@ -48,7 +48,10 @@ void Setas::passo(int sentido)
     escreverPosicao();
 }
 
-void Setas::escreverPosicao() { companheira->setText(textoPadrao(faixa.posicao, 0, 0)); }
+void Setas::escreverPosicao()
+{
+    companheira->setText(textoPadrao(faixa.posicao, 0, 0));
+}
 
 bool Setas::eventFilter(QObject *objeto, QEvent *evento)
 {

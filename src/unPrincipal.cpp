@@ -81,15 +81,17 @@ QLineEdit *criarCaixaSomenteLeitura(QWidget *pai, const char *nome, QRect lugar)
     return caixa;
 }
 
-int truncarEmPixels(long double valor) { return static_cast<int>(valor * 200); }
+int truncarEmPixels(long double valor)
+{
+    return static_cast<int>(valor * 200);
+}
 
 // The window was laid out for MS Sans Serif. Debian's fonts-wine has a font of that name with its
 // metrics, outside fontconfig's folders; without it Qt falls back to another sans.
 QFont fonteDaJanela()
 {
-    static const bool carregada =
-        QFontDatabase::addApplicationFont(
-            QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf")) >= 0;
+    static const bool carregada = QFontDatabase::addApplicationFont(QStringLiteral(
+                                      "/usr/share/wine/fonts/ms_sans_serif.ttf")) >= 0;
     Q_UNUSED(carregada);
     QFont fonte(QStringLiteral("MS Sans Serif"));
     fonte.setPixelSize(11);
@@ -249,7 +251,10 @@ void TForm1::Button1Click()
         Timer1->start();
 }
 
-void TForm1::Button2Click() { Timer1->stop(); }
+void TForm1::Button2Click()
+{
+    Timer1->stop();
+}
 
 void TForm1::UpDown2Changing(int novaPosicao)
 {
@@ -352,4 +357,7 @@ void TForm1::desenharProjecoes(QPainter &p, QPoint ponto)
     p.drawLine(ponto, QPoint(centro.x(), ponto.y()));
 }
 
-int TForm1::Absoluto(int n) { return n < 0 ? -n : n; }
+int TForm1::Absoluto(int n)
+{
+    return n < 0 ? -n : n;
+}

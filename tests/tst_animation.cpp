@@ -40,10 +40,7 @@ private:
     {
         return janela->findChild<QLabel *>(QLatin1String(nome))->text();
     }
-    Setas *setas(const char *nome) const
-    {
-        return janela->findChild<Setas *>(QLatin1String(nome));
-    }
+    Setas *setas(const char *nome) const { return janela->findChild<Setas *>(QLatin1String(nome)); }
     QTimer *timer() const { return janela->findChild<QTimer *>(QStringLiteral("Timer1")); }
 
     std::unique_ptr<TForm1> janela;

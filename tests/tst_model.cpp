@@ -43,34 +43,61 @@ void TesteModelo::leituras_data()
     QTest::addColumn<QString>("seno");
     QTest::addColumn<QString>("tangente");
 
-    QTest::newRow("0 degrees") << 0 << "0 graus ou 0,00 radianos" << "1" << "0" << "0";
-    QTest::newRow("1 degree") << 1 << "1 graus ou 0,02 radianos" << "0,999847695156391"
-                              << "0,0174524064372835" << "0,0174550649282176";
-    QTest::newRow("30 degrees") << 30 << "30 graus ou 0,52 radianos" << "0,866025403784439"
-                                << "0,5" << "0,577350269189626";
-    QTest::newRow("45 degrees") << 45 << "45 graus ou 0,79 radianos" << "0,707106781186548"
-                                << "0,707106781186548" << "1";
-    QTest::newRow("60 degrees") << 60 << "60 graus ou 1,05 radianos" << "0,5"
-                                << "0,866025403784439" << "1,73205080756888";
-    QTest::newRow("89 degrees") << 89 << "89 graus ou 1,55 radianos" << "0,0174524064372836"
-                                << "0,999847695156391" << "57,2899616307591";
-    QTest::newRow("90 degrees") << 90 << "90 graus ou 1,57 radianos" << "6,12323399573677E-17"
-                                << "1" << "indeterminação!";
-    QTest::newRow("135 degrees") << 135 << "135 graus ou 2,36 radianos" << "-0,707106781186547"
-                                 << "0,707106781186548" << "-1";
-    QTest::newRow("180 degrees") << 180 << "180 graus ou 3,14 radianos" << "-1"
-                                 << "1,22464679914735E-16" << "-1,22464679914735E-16";
+    QTest::newRow("0 degrees") << 0 << "0 graus ou 0,00 radianos"
+                               << "1"
+                               << "0"
+                               << "0";
+    QTest::newRow("1 degree") << 1 << "1 graus ou 0,02 radianos"
+                              << "0,999847695156391"
+                              << "0,0174524064372835"
+                              << "0,0174550649282176";
+    QTest::newRow("30 degrees") << 30 << "30 graus ou 0,52 radianos"
+                                << "0,866025403784439"
+                                << "0,5"
+                                << "0,577350269189626";
+    QTest::newRow("45 degrees") << 45 << "45 graus ou 0,79 radianos"
+                                << "0,707106781186548"
+                                << "0,707106781186548"
+                                << "1";
+    QTest::newRow("60 degrees") << 60 << "60 graus ou 1,05 radianos"
+                                << "0,5"
+                                << "0,866025403784439"
+                                << "1,73205080756888";
+    QTest::newRow("89 degrees") << 89 << "89 graus ou 1,55 radianos"
+                                << "0,0174524064372836"
+                                << "0,999847695156391"
+                                << "57,2899616307591";
+    QTest::newRow("90 degrees") << 90 << "90 graus ou 1,57 radianos"
+                                << "6,12323399573677E-17"
+                                << "1"
+                                << "indeterminação!";
+    QTest::newRow("135 degrees") << 135 << "135 graus ou 2,36 radianos"
+                                 << "-0,707106781186547"
+                                 << "0,707106781186548"
+                                 << "-1";
+    QTest::newRow("180 degrees") << 180 << "180 graus ou 3,14 radianos"
+                                 << "-1"
+                                 << "1,22464679914735E-16"
+                                 << "-1,22464679914735E-16";
     QTest::newRow("-90 degrees") << -90 << "-90 graus ou -1,57 radianos"
-                                 << "6,12323399573677E-17" << "-1" << "indeterminação!";
+                                 << "6,12323399573677E-17"
+                                 << "-1"
+                                 << "indeterminação!";
     QTest::newRow("270 degrees") << 270 << "270 graus ou 4,71 radianos"
-                                 << "-1,83697019872103E-16" << "-1" << "indeterminação!";
-    QTest::newRow("360 degrees") << 360 << "360 graus ou 6,28 radianos" << "1"
-                                 << "-2,44929359829471E-16" << "-2,44929359829471E-16";
+                                 << "-1,83697019872103E-16"
+                                 << "-1"
+                                 << "indeterminação!";
+    QTest::newRow("360 degrees") << 360 << "360 graus ou 6,28 radianos"
+                                 << "1"
+                                 << "-2,44929359829471E-16"
+                                 << "-2,44929359829471E-16";
     QTest::newRow("1000 degrees") << 1000 << "1000 graus ou 17,45 radianos"
-                                  << "0,173648177666931" << "-0,984807753012208"
+                                  << "0,173648177666931"
+                                  << "-0,984807753012208"
                                   << "-5,67128181961768";
     QTest::newRow("100000 degrees") << 100000 << "100000 graus ou 1.745,33 radianos"
-                                    << "0,173648177666879" << "-0,984807753012217"
+                                    << "0,173648177666879"
+                                    << "-0,984807753012217"
                                     << "-5,67128181961944";
 }
 
@@ -90,8 +117,10 @@ void TesteModelo::leiturasComSeparadoresPadrao_data()
     QTest::addColumn<QString>("textoDoAngulo");
     QTest::addColumn<QString>("cosseno");
 
-    QTest::newRow("1 degree") << 1 << "1 graus ou 0.02 radianos" << "0.999847695156391";
-    QTest::newRow("90 degrees") << 90 << "90 graus ou 1.57 radianos" << "6.12323399573677E-17";
+    QTest::newRow("1 degree") << 1 << "1 graus ou 0.02 radianos"
+                              << "0.999847695156391";
+    QTest::newRow("90 degrees") << 90 << "90 graus ou 1.57 radianos"
+                                << "6.12323399573677E-17";
     QTest::newRow("100000 degrees") << 100000 << "100000 graus ou 1,745.33 radianos"
                                     << "0.173648177666879";
 }

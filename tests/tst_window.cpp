@@ -54,8 +54,7 @@ void TesteJanela::janela_()
     QCOMPARE(janela->minimumSize(), janela->maximumSize());
     QCOMPARE(QFontInfo(janela->font()).family(), "MS Sans Serif");
     QCOMPARE(janela->font().pixelSize(), 11);
-    QCOMPARE(janela->palette().color(QPalette::Window),
-             janela->palette().color(QPalette::Button));
+    QCOMPARE(janela->palette().color(QPalette::Window), janela->palette().color(QPalette::Button));
 
     const QRect tela = janela->screen()->geometry();
     QCOMPARE(janela->x(), tela.x() + (tela.width() - janela->width()) / 2);
@@ -184,10 +183,14 @@ void TesteJanela::tituloDasMensagens_data()
 {
     QTest::addColumn<QString>("caminho");
     QTest::addColumn<QString>("titulo");
-    QTest::newRow("installed") << "/usr/bin/quelvaro" << "quelvaro";
-    QTest::newRow("windows style") << "C:/Aulas/QUELVARO.EXE" << "Quelvaro";
-    QTest::newRow("several dots") << "/opt/Aula.de.Quelvaro" << "Aula";
-    QTest::newRow("mixed case") << "./QuelVaro" << "Quelvaro";
+    QTest::newRow("installed") << "/usr/bin/quelvaro"
+                               << "quelvaro";
+    QTest::newRow("windows style") << "C:/Aulas/QUELVARO.EXE"
+                                   << "Quelvaro";
+    QTest::newRow("several dots") << "/opt/Aula.de.Quelvaro"
+                                  << "Aula";
+    QTest::newRow("mixed case") << "./QuelVaro"
+                                << "Quelvaro";
 }
 
 void TesteJanela::tituloDasMensagens()
