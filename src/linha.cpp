@@ -4,16 +4,11 @@
 
 namespace {
 
-bool vaiAoMeio(double deslocamento)
-{
-    return !(std::abs(deslocamento) < 2147483647.0);
-}
-
 // Pixel rows of the values a summary or a single value stands for, extended as they come.
 class Alturas
 {
 public:
-    explicit Alturas(const Linha &linha) : linha(linha) {}
+    explicit Alturas(const Escala &escala) : escala(escala) {}
 
     bool usarResumo(const Piramide::Resumo &resumo)
     {
@@ -32,7 +27,7 @@ public:
 
     void usarValor(double v)
     {
-        const double y = linha.linhaDe(v);
+        const double y = escala.linha(v);
         menor = std::min(menor, y);
         maior = std::max(maior, y);
     }
@@ -47,14 +42,16 @@ private:
     {
         if (faixa.vazia())
             return true;
-        const double deMenor = linha.deslocamentoDe(faixa.menor);
-        const double deMaior = linha.deslocamentoDe(faixa.maior);
-        if (!vaiAoMeio(deMenor) && !vaiAoMeio(deMaior))
+        const double deMenor = escala.deslocamento(faixa.menor);
+        const double deMaior = escala.deslocamento(faixa.maior);
+        const bool menorAoMeio = Escala::vaiAoMeio(deMenor);
+        const bool maiorAoMeio = Escala::vaiAoMeio(deMaior);
+        if (!menorAoMeio && !maiorAoMeio)
             return true;
-        return vaiAoMeio(deMenor) && vaiAoMeio(deMaior) && (deMenor > 0) == (deMaior > 0);
+        return menorAoMeio && maiorAoMeio && (deMenor > 0) == (deMaior > 0);
     }
 
-    const Linha &linha;
+    const Escala &escala;
 };
 
 } // namespace
@@ -79,41 +76,40 @@ void Linha::limpar()
     pontos.limpar();
 }
 
-double Linha::colunaDe(std::size_t i) const
+// The same arithmetic as QCustomPlot's own axes, so the line meets their frame and grid.
+Escala Linha::escala() const
 {
-    return std::round(keyAxis()->coordToPixel(static_cast<double>(i)));
-}
-
-double Linha::deslocamentoDe(double v) const
-{
-    const QCPRange faixa = valueAxis()->range();
-    return (v - faixa.lower) * valueAxis()->axisRect()->height() / faixa.size();
-}
-
-double Linha::linhaDe(double v) const
-{
+    const QCPRange x = keyAxis()->range();
+    const QCPRange y = valueAxis()->range();
     const QRect area = valueAxis()->axisRect()->rect();
-    const double deslocamento = deslocamentoDe(v);
-    return area.bottom() - (vaiAoMeio(deslocamento) ? area.height() / 2.0 : deslocamento);
+    return {x.lower,
+            area.width() / x.size(),
+            static_cast<double>(area.left()),
+            y.lower,
+            area.height() / y.size(),
+            static_cast<double>(area.bottom()),
+            area.height() / 2.0};
 }
 
-std::size_t Linha::ultimoDaColuna(std::size_t primeiro, std::size_t limite) const
+std::size_t Linha::ultimoDaColuna(const Escala &e, std::size_t primeiro, std::size_t limite) const
 {
-    const double coluna = colunaDe(primeiro);
-    const double estimativa = keyAxis()->pixelToCoord(coluna + 0.5);
+    const auto coluna = [&e](std::size_t i) { return e.coluna(static_cast<double>(i)); };
+    const double estaColuna = coluna(primeiro);
+    const double estimativa = (estaColuna + 0.5 - e.esquerda) / e.pixelsPorX + e.xInferior;
     std::size_t ultimo = primeiro;
     if (estimativa > static_cast<double>(primeiro))
         ultimo = std::min(limite, static_cast<std::size_t>(estimativa));
-    while (ultimo > primeiro && colunaDe(ultimo) > coluna)
+    while (ultimo > primeiro && coluna(ultimo) > estaColuna)
         --ultimo;
-    while (ultimo < limite && colunaDe(ultimo + 1) == coluna)
+    while (ultimo < limite && coluna(ultimo + 1) == estaColuna)
         ++ultimo;
     return ultimo;
 }
 
-std::pair<double, double> Linha::alturasDe(std::size_t primeiro, std::size_t ultimo) const
+std::pair<double, double> Linha::alturasDe(const Escala &e, std::size_t primeiro,
+                                           std::size_t ultimo) const
 {
-    Alturas alturas(*this);
+    Alturas alturas(e);
     pontos.percorrer(primeiro, ultimo, alturas);
     return {alturas.menor, alturas.maior};
 }
@@ -131,23 +127,24 @@ void Linha::draw(QCPPainter *painter)
     };
     const std::size_t fim = indice(std::ceil(visiveis.upper) + 1);
     const QRect area = clipRect();
+    const Escala e = escala();
 
     QVector<QLine> trechos;
     std::optional<QPointF> anterior;
     for (std::size_t primeiro = indice(std::floor(visiveis.lower) - 1); primeiro <= fim;) {
-        const std::size_t ultimo = ultimoDaColuna(primeiro, fim);
-        const double x = colunaDe(primeiro);
-        const QPointF entrada(x, linhaDe(pontos.valor(primeiro)));
+        const std::size_t ultimo = ultimoDaColuna(e, primeiro, fim);
+        const double x = e.coluna(static_cast<double>(primeiro));
+        const QPointF entrada(x, e.linha(pontos.valor(primeiro)));
         if (anterior) {
             if (const auto trecho = recortar(*anterior, entrada, area))
                 trechos.append(*trecho);
         }
         if (ultimo > primeiro) {
-            const auto [menor, maior] = alturasDe(primeiro, ultimo);
+            const auto [menor, maior] = alturasDe(e, primeiro, ultimo);
             if (const auto trecho = recortar({x, menor}, {x, maior}, area))
                 trechos.append(*trecho);
         }
-        anterior = QPointF(x, linhaDe(pontos.valor(ultimo)));
+        anterior = QPointF(x, e.linha(pontos.valor(ultimo)));
         primeiro = ultimo + 1;
     }
     painter->setPen(pen());

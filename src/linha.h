@@ -6,7 +6,24 @@
 
 #include <qcustomplot.h>
 
+#include <cmath>
 #include <optional>
+
+// Pixel places of the points under the axes' current ranges, computed once per drawing.
+struct Escala
+{
+    double xInferior, pixelsPorX, esquerda;
+    double yInferior, pixelsPorY, base, meio;
+
+    double coluna(double x) const { return std::round((x - xInferior) * pixelsPorX + esquerda); }
+    double deslocamento(double v) const { return (v - yInferior) * pixelsPorY; }
+    static bool vaiAoMeio(double deslocamento) { return !(std::abs(deslocamento) < 2147483647.0); }
+    double linha(double v) const
+    {
+        const double d = deslocamento(v);
+        return base - (vaiAoMeio(d) ? meio : d);
+    }
+};
 
 class Linha : public QCPAbstractPlottable
 {
@@ -20,12 +37,11 @@ public:
     std::size_t quantidade() const { return pontos.tamanho(); }
     double valor(std::size_t i) const { return pontos.valor(i); }
 
-    // The pixel column of point i; the offset in pixels of value v from the value axis's lower
-    // end, and its pixel row. A value whose offset reaches 2^31 - 1 pixels is placed at the
-    // middle of the axis.
-    double colunaDe(std::size_t i) const;
-    double deslocamentoDe(double v) const;
-    double linhaDe(double v) const;
+    // The pixel column of point i and the pixel row of value v. A value whose offset from the
+    // value axis's lower end reaches 2^31 - 1 pixels is placed at the middle of the axis.
+    double colunaDe(std::size_t i) const { return escala().coluna(static_cast<double>(i)); }
+    double linhaDe(double v) const { return escala().linha(v); }
+    Escala escala() const;
 
     double selectTest(const QPointF &pos, bool onlySelectable,
                       QVariant *details = nullptr) const override;
@@ -38,8 +54,9 @@ protected:
     void drawLegendIcon(QCPPainter *painter, const QRectF &rect) const override;
 
 private:
-    std::size_t ultimoDaColuna(std::size_t primeiro, std::size_t limite) const;
-    std::pair<double, double> alturasDe(std::size_t primeiro, std::size_t ultimo) const;
+    std::size_t ultimoDaColuna(const Escala &e, std::size_t primeiro, std::size_t limite) const;
+    std::pair<double, double> alturasDe(const Escala &e, std::size_t primeiro,
+                                        std::size_t ultimo) const;
 
     Piramide pontos;
 };

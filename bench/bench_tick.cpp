@@ -1,0 +1,94 @@
+// Cost of one tick with the repaint it causes, with charts of growing length, the memory per
+// stored point, and how many ticks a 10 ms timer really delivers per second.
+// Run: QT_QPA_PLATFORM=offscreen build/bench/bench_tick
+#include "grafico.h"
+#include "linha.h"
+#include "unPrincipal.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+long residente()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toLong() * sysconf(_SC_PAGESIZE);
+}
+
+// Median microseconds of one tick followed by the repaints and replots it queued.
+double medianaDoTique(TForm1 &janela, int tiques)
+{
+    std::vector<double> tempos;
+    for (int i = 0; i < tiques; ++i) {
+        QElapsedTimer relogio;
+        relogio.start();
+        janela.Timer1Timer();
+        QCoreApplication::processEvents();
+        tempos.push_back(relogio.nsecsElapsed() / 1000.0);
+    }
+    std::nth_element(tempos.begin(), tempos.begin() + tempos.size() / 2, tempos.end());
+    return tempos[tempos.size() / 2];
+}
+
+void encher(const QList<Grafico *> &graficos, std::size_t pontos)
+{
+    for (Grafico *g : graficos) {
+        for (std::size_t i = g->serie()->quantidade(); i < pontos; ++i)
+            g->acrescentar(std::sin(static_cast<double>(i) * 0.0174532925));
+    }
+}
+
+double tiquesPorSegundo(TForm1 &janela)
+{
+    auto *timer = janela.findChild<QTimer *>(QStringLiteral("Timer1"));
+    timer->setInterval(10);
+    int tiques = 0;
+    QObject::connect(timer, &QTimer::timeout, [&tiques] { ++tiques; });
+    QElapsedTimer relogio;
+    relogio.start();
+    janela.Button1Click();
+    while (relogio.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    janela.Button2Click();
+    return tiques * 1000.0 / relogio.elapsed();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication aplicacao(argc, argv);
+    TForm1 janela;
+    janela.show();
+    QCoreApplication::processEvents();
+    const QList<Grafico *> graficos = janela.findChildren<Grafico *>();
+
+    std::printf("tick_us %.1f\n", medianaDoTique(janela, 1000));
+    std::printf("ticks_per_second %.1f\n", tiquesPorSegundo(janela));
+
+    janela.Button3Click();
+    QCoreApplication::processEvents();
+    const long antes = residente();
+    std::size_t guardados = 0;
+    for (const std::size_t pontos :
+         {std::size_t{1000}, std::size_t{100000}, std::size_t{10000000}}) {
+        encher(graficos, pontos);
+        guardados = pontos;
+        QCoreApplication::processEvents();
+        std::printf("tick_us points=%zu median=%.1f\n", pontos, medianaDoTique(janela, 1000));
+        std::fflush(stdout);
+    }
+    const double porPonto = static_cast<double>(residente() - antes) / (3.0 * guardados);
+    std::printf("bytes_per_point %.2f\n", porPonto);
+    return 0;
+}
