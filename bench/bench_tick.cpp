@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <unistd.h>
 #include <vector>
 
@@ -25,16 +26,23 @@ long residente()
     return statm.readAll().split(' ').value(1).toLong() * sysconf(_SC_PAGESIZE);
 }
 
+// Processor time of this thread, which does all the work: steadier than wall time.
+double microssegundosDeProcessador()
+{
+    timespec agora{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &agora);
+    return agora.tv_sec * 1e6 + agora.tv_nsec / 1e3;
+}
+
 // Median microseconds of one tick followed by the repaints and replots it queued.
 double medianaDoTique(TForm1 &janela, int tiques)
 {
     std::vector<double> tempos;
     for (int i = 0; i < tiques; ++i) {
-        QElapsedTimer relogio;
-        relogio.start();
+        const double inicio = microssegundosDeProcessador();
         janela.Timer1Timer();
         QCoreApplication::processEvents();
-        tempos.push_back(relogio.nsecsElapsed() / 1000.0);
+        tempos.push_back(microssegundosDeProcessador() - inicio);
     }
     std::nth_element(tempos.begin(), tempos.begin() + tempos.size() / 2, tempos.end());
     return tempos[tempos.size() / 2];

@@ -3,25 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-Piramide::Classe classeDe(double v)
-{
-    if (v <= -Piramide::limiteOrdinario)
-        return Piramide::negativaEnorme;
-    if (v >= Piramide::limiteOrdinario)
-        return Piramide::positivaEnorme;
-    return Piramide::ordinaria;
-}
-
-} // namespace
-
-void Piramide::Faixa::incluir(double v)
-{
-    menor = std::min(menor, v);
-    maior = std::max(maior, v);
-}
-
 void Piramide::Faixa::incluir(const Faixa &outra)
 {
     menor = std::min(menor, outra.menor);
@@ -40,7 +21,7 @@ void Piramide::acrescentar(double v)
             if (nivel > 0)
                 niveis[nivel].push_back(niveis[nivel - 1].front());
         }
-        std::deque<Resumo> &nos = niveis[nivel];
+        std::vector<Resumo> &nos = niveis[nivel];
         const std::size_t no = i >> (bitsDaFolha + nivel);
         if (no == nos.size())
             nos.emplace_back();
@@ -54,7 +35,7 @@ void Piramide::limpar()
 {
     // Swapped with empty containers so that a day's worth of points gives its memory back.
     std::deque<double>().swap(valores);
-    std::vector<std::deque<Resumo>>().swap(niveis);
+    std::vector<std::vector<Resumo>>().swap(niveis);
 }
 
 Piramide::Faixa Piramide::faixaTotal() const

@@ -18,7 +18,11 @@ public:
         double maior = -std::numeric_limits<double>::infinity();
 
         bool vazia() const { return menor > maior; }
-        void incluir(double v);
+        void incluir(double v)
+        {
+            menor = std::min(menor, v);
+            maior = std::max(maior, v);
+        }
         void incluir(const Faixa &outra);
     };
 
@@ -27,6 +31,12 @@ public:
     static constexpr double limiteOrdinario = 1e6;
     enum Classe { negativaEnorme, ordinaria, positivaEnorme };
     using Resumo = std::array<Faixa, 3>;
+    static Classe classeDe(double v)
+    {
+        if (v <= -limiteOrdinario)
+            return negativaEnorme;
+        return v >= limiteOrdinario ? positivaEnorme : ordinaria;
+    }
 
     void acrescentar(double v);
     void limpar();
@@ -34,8 +44,9 @@ public:
     double valor(std::size_t i) const { return valores[i]; }
     Faixa faixaTotal() const;
 
-    // Visits the values first..ultimo (inclusive). `usarResumo(const Resumo &)` is offered each
-    // whole block first and returns false to have it opened; `usarValor(double)` takes the rest.
+    // Visits the values first..ultimo (inclusive). `usarResumo(const Resumo &)` is offered the
+    // summary of each block, or of the part of a block in range, and returns false to have it
+    // opened; `usarValor(double)` then takes its values one by one.
     template <class Visitante>
     void percorrer(std::size_t primeiro, std::size_t ultimo, Visitante &visitante) const
     {
@@ -59,7 +70,14 @@ private:
         if (primeiro <= inicio && fim <= ultimo && visitante.usarResumo(niveis[nivel][no]))
             return;
         if (nivel == 0) {
-            for (std::size_t i = std::max(primeiro, inicio); i <= std::min(ultimo, fim); ++i)
+            const std::size_t de = std::max(primeiro, inicio);
+            const std::size_t ate = std::min(ultimo, fim);
+            Resumo parte;
+            for (std::size_t i = de; i <= ate; ++i)
+                parte[classeDe(valores[i])].incluir(valores[i]);
+            if (visitante.usarResumo(parte))
+                return;
+            for (std::size_t i = de; i <= ate; ++i)
                 visitante.usarValor(valores[i]);
             return;
         }
@@ -70,5 +88,5 @@ private:
     // niveis[k][j] summarises the values j << (6 + k) up to ((j + 1) << (6 + k)) - 1; the top
     // level has a single node.
     std::deque<double> valores;
-    std::vector<std::deque<Resumo>> niveis;
+    std::vector<std::vector<Resumo>> niveis;
 };
