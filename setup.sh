@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 programa=(cmake make g++ qt6-base-dev libqcustomplot-dev fonts-dejavu-core fonts-wine)
-testes=(xvfb xauth xdotool imagemagick openbox)
+testes=(xvfb xauth xdotool x11-utils imagemagick openbox)
 
 como_root() {
     if [ "$(id -u)" -eq 0 ]; then

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The real program on a real X display (Xvfb with Openbox), driven only by xdotool's input
+# events and checked on ImageMagick screenshots.
+# Usage: e2e.sh PATH_TO_QUELVARO [SCREENSHOT_TO_KEEP.png]
+set -euo pipefail
+programa=$1
+captura=${2:-}
+tmp=$(mktemp -d)
+pids=()
+encerrar() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$tmp"
+}
+trap encerrar EXIT
+falhar() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/tela" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$tmp/tela" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$tmp/tela")"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+
+"$programa" 2>/dev/null &
+quelvaro=$!
+janela=$(xdotool search --sync --onlyvisible --name '^Aula de Quelvaro$' | head -n 1)
+sleep 0.5
+medida() { xwininfo -id "$janela" | awk -F: "/$1/ {print \$2}" | tr -d ' '; }
+x=$(medida 'Absolute upper-left X')
+y=$(medida 'Absolute upper-left Y')
+[ "$(medida Width)x$(medida Height)" = 792x551 ] || falhar "client area $(medida Width)x$(medida Height)"
+
+# Centred on the 1280 x 800 screen, give or take the window manager's frame.
+meio_x=$((x + 396 - 640))
+meio_y=$((y + 275 - 400))
+[ "${meio_x#-}" -le 10 ] || falhar "not centred across: left edge at $x"
+[ "${meio_y#-}" -le 30 ] || falhar "not centred down: top edge at $y"
+
+clicar() { xdotool mousemove --window "$janela" --sync "$1" "$2" click 1; sleep 0.2; }
+fotografar() { import -window "$janela" "$tmp/tela.png"; }
+cor() {
+    convert "$tmp/tela.png" -crop "1x1+$1+$2" -depth 8 txt:- |
+        tail -n 1 | grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+contar() { # colour, then the region's left, top, width, height in window pixels
+    convert "$tmp/tela.png" -crop "$4x$5+$2+$3" -depth 8 txt:- | grep -c "$1" || true
+}
+
+clicar 45 452                 # Iniciar
+clicar 337 492                # step one up: 2 degrees a tick
+sleep 2
+clicar 45 484                 # Parar
+fotografar
+[ -z "$captura" ] || cp "$tmp/tela.png" "$captura"
+[ "$(contar '#0000FF' 448 0 336 180)" -gt 30 ] || falhar "no cosine line"
+[ "$(contar '#FF0000' 448 184 336 180)" -gt 30 ] || falhar "no sine line"
+[ "$(contar '#008000' 448 368 336 180)" -gt 30 ] || falhar "no tangent line"
+
+clicar 184 530                # Edit3
+xdotool type --delay 50 '30'
+clicar 269 529                # Mostrar!
+sleep 0.5
+fotografar
+[ "$(cor 300 219)" = '#0000FF' ] || falhar "cosine bar of 30 degrees: $(cor 300 219)"
+[ "$(cor 219 170)" = '#FF0000' ] || falhar "sine bar of 30 degrees: $(cor 219 170)"
+[ "$(cor 419 160)" = '#008000' ] || falhar "tangent bar of 30 degrees: $(cor 419 160)"
+
+clicar 184 530
+xdotool key --delay 50 ctrl+a BackSpace
+xdotool type --delay 50 'abc'
+clicar 269 529
+caixa=$(xdotool search --sync --onlyvisible --name '^quelvaro$' | head -n 1)
+[ -n "$caixa" ] || falhar "no message box for a refused angle"
+xdotool windowactivate --sync "$caixa" key Return
+sleep 0.5
+! xdotool search --onlyvisible --name '^quelvaro$' >/dev/null || falhar "message box still open"
+
+clicar 365 452                # Limpar
+sleep 0.3
+fotografar
+[ "$(cor 419 160)" != '#008000' ] || falhar "tangent bar left after Limpar"
+
+xdotool windowactivate --sync "$janela" key alt+F4
+for _ in $(seq 50); do kill -0 "$quelvaro" 2>/dev/null || break; sleep 0.1; done
+wait "$quelvaro" || falhar "the program exited with status $?"
+echo "e2e: 1 passed, 0 failed"
