@@ -39,6 +39,20 @@ void escrever(QLabel *rotulo, const QString &texto)
     rotulo->resize(std::max(3, rotulo->fontMetrics().horizontalAdvance(texto)), 13);
 }
 
+// A readout also carries what it is, so that a screen reader says "Cosseno: 0,5".
+void escreverLeitura(QLabel *rotulo, const QString &grandeza, const QString &texto)
+{
+    escrever(rotulo, texto);
+    rotulo->setAccessibleName(grandeza + QStringLiteral(": ") + texto);
+}
+
+void descrever(QWidget *controle, const QString &nome, const QString &descricao)
+{
+    if (!nome.isEmpty())
+        controle->setAccessibleName(nome);
+    controle->setAccessibleDescription(descricao);
+}
+
 QLabel *criarRotulo(QWidget *pai, const char *nome, QPoint lugar, const QString &texto,
                     QColor cor = Qt::black)
 {
@@ -114,6 +128,7 @@ TForm1::TForm1(QWidget *pai) : QWidget(pai)
 
     lerSeparadores();
     criarControles();
+    descreverControles();
     ligarEventos();
     definirOrdemDeTabulacao();
     centralizarNaTela();
@@ -170,6 +185,47 @@ void TForm1::criarControles()
     Timer1->setTimerType(Qt::PreciseTimer);
 }
 
+void TForm1::descreverControles()
+{
+    descrever(this, {}, QStringLiteral("Círculo trigonométrico animado"));
+    descrever(Label1, QStringLiteral("Ângulo"),
+              QStringLiteral("O ângulo mostrado, em graus e radianos"));
+    descrever(Label2, QStringLiteral("Cosseno"), QStringLiteral("O cosseno do ângulo mostrado"));
+    descrever(Label3, QStringLiteral("Seno"), QStringLiteral("O seno do ângulo mostrado"));
+    descrever(Label8, QStringLiteral("Tangente"), QStringLiteral("A tangente do ângulo mostrado"));
+    for (QLabel *titulo : {Label4, Label5, Label6, Label7, Label9, Label10, Label11})
+        descrever(titulo, {}, QStringLiteral("Título"));
+    descrever(r_cos, QStringLiteral("Barra do cosseno"),
+              QStringLiteral("Azul, sobre o eixo horizontal, do centro ao pé do ponto"));
+    descrever(r_sen, QStringLiteral("Barra do seno"),
+              QStringLiteral("Vermelha, sobre o eixo vertical, do centro à altura do ponto"));
+    descrever(r_tan, QStringLiteral("Barra da tangente"),
+              QStringLiteral("Verde, sobre a reta tangente ao círculo no lado direito"));
+    descrever(Button1, {}, QStringLiteral("Inicia a animação"));
+    descrever(Button2, {}, QStringLiteral("Para a animação"));
+    descrever(Button3, {}, QStringLiteral("Volta a zero graus e apaga os gráficos"));
+    descrever(Button4, {}, QStringLiteral("Mostra o ângulo digitado"));
+    descrever(Button5, {}, QStringLiteral("Sobre o programa"));
+    descrever(Edit1, QStringLiteral("Passo em graus"),
+              QStringLiteral("Graus somados a cada passo; setas para cima e para baixo mudam"));
+    descrever(Edit2, QStringLiteral("Intervalo em milissegundos"),
+              QStringLiteral("Tempo entre os passos; setas para cima e para baixo mudam"));
+    descrever(Edit3, QStringLiteral("Ângulo em graus"),
+              QStringLiteral("Um número inteiro de graus para mostrar"));
+    descrever(UpDown1, QStringLiteral("Setas do passo"),
+              QStringLiteral("Aumentam ou diminuem o passo"));
+    descrever(UpDown2, QStringLiteral("Setas do intervalo"),
+              QStringLiteral("Aumentam ou diminuem o intervalo"));
+    descrever(Panel1, QStringLiteral("Escolha de ângulo"),
+              QStringLiteral("Digite um ângulo em graus e mostre-o"));
+    descrever(Chart3, QStringLiteral("Gráfico do cosseno"),
+              QStringLiteral("O cosseno de cada ângulo mostrado, em azul"));
+    descrever(Chart2, QStringLiteral("Gráfico do seno"),
+              QStringLiteral("O seno de cada ângulo mostrado, em vermelho"));
+    descrever(Chart1, QStringLiteral("Gráfico da tangente"),
+              QStringLiteral("A tangente de cada ângulo mostrado, em verde"));
+}
+
 void TForm1::ligarEventos()
 {
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -208,10 +264,11 @@ void TForm1::Timer1Timer()
 
 void TForm1::mostrarLeituras(const Avaliacao &valores)
 {
-    escrever(Label1, textoAngulo(angulo, valores.radianos));
-    escrever(Label2, textoValor(valores.cosseno));
-    escrever(Label3, textoValor(valores.seno));
-    escrever(Label8, textoTangente(valores.tangenteDefinida, valores.tangente));
+    escreverLeitura(Label1, QStringLiteral("Ângulo"), textoAngulo(angulo, valores.radianos));
+    escreverLeitura(Label2, QStringLiteral("Cosseno"), textoValor(valores.cosseno));
+    escreverLeitura(Label3, QStringLiteral("Seno"), textoValor(valores.seno));
+    escreverLeitura(Label8, QStringLiteral("Tangente"),
+                    textoTangente(valores.tangenteDefinida, valores.tangente));
 }
 
 void TForm1::mostrarFigura(const Avaliacao &valores)

@@ -42,6 +42,7 @@ protected:
 
 private:
     void criarControles();
+    void descreverControles();
     void ligarEventos();
     void definirOrdemDeTabulacao();
     void centralizarNaTela();

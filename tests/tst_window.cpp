@@ -5,9 +5,11 @@
 #include "mensagem.h"
 #include "unPrincipal.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -33,6 +35,10 @@ private slots:
     void estadoInicial();
     void caixasDoPassoNaoAceitamDigitacao_data();
     void caixasDoPassoNaoAceitamDigitacao();
+    void acessibilidade_data();
+    void acessibilidade();
+    void leiturasAnunciadas();
+    void tecladoBastaParaTudo();
     void tituloDasMensagens_data();
     void tituloDasMensagens();
     void separadoresRelidosQuandoOLocalMuda();
@@ -177,6 +183,108 @@ void TesteJanela::caixasDoPassoNaoAceitamDigitacao()
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit->text(), antes);
+}
+
+void TesteJanela::acessibilidade_data()
+{
+    QTest::addColumn<QString>("nome");
+    const char *linhas[][2] = {{"Label1", "Ângulo"},
+                               {"Label2", "Cosseno"},
+                               {"Label3", "Seno"},
+                               {"Label8", "Tangente"},
+                               {"Label4", "Angulo:"},
+                               {"Label11", "Escolha um ângulo em graus:"},
+                               {"r_cos", "Barra do cosseno"},
+                               {"r_sen", "Barra do seno"},
+                               {"r_tan", "Barra da tangente"},
+                               {"Button1", "Iniciar"},
+                               {"Button2", "Parar"},
+                               {"Button3", "Limpar"},
+                               {"Button4", "Mostrar!"},
+                               {"Button5", "Sobre..."},
+                               {"Edit1", "Passo em graus"},
+                               {"Edit2", "Intervalo em milissegundos"},
+                               {"Edit3", "Ângulo em graus"},
+                               {"UpDown1", "Setas do passo"},
+                               {"UpDown2", "Setas do intervalo"},
+                               {"Panel1", "Escolha de ângulo"},
+                               {"Chart1", "Gráfico da tangente"},
+                               {"Chart2", "Gráfico do seno"},
+                               {"Chart3", "Gráfico do cosseno"}};
+    for (const auto &[controle, nome] : linhas)
+        QTest::newRow(controle) << QString::fromUtf8(nome);
+}
+
+// What a screen reader is told about each control: a Portuguese name and a description.
+void TesteJanela::acessibilidade()
+{
+    auto *c = janela->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(c);
+    QVERIFY(interface);
+    QTEST(interface->text(QAccessible::Name), "nome");
+    QVERIFY(!interface->text(QAccessible::Description).isEmpty());
+}
+
+void TesteJanela::leiturasAnunciadas()
+{
+    definirSeparadores({QChar(','), QChar('.')});
+    janela->angulo = 60;
+    janela->Timer1Timer();
+    const auto nome = [this](const char *rotulo) {
+        return QAccessible::queryAccessibleInterface(controle<QLabel>(rotulo))
+            ->text(QAccessible::Name);
+    };
+    QCOMPARE(nome("Label1"), "Ângulo: 60 graus ou 1,05 radianos");
+    QCOMPARE(nome("Label2"), "Cosseno: 0,5");
+    QCOMPARE(nome("Label3"), "Seno: 0,866025403784439");
+    QCOMPARE(nome("Label8"), "Tangente: 1,73205080756888");
+}
+
+// Every command from the keyboard alone, starting from the focus the window opens with.
+void TesteJanela::tecladoBastaParaTudo()
+{
+    const auto tecla = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+    };
+    auto *timer = controle<QTimer>("Timer1");
+    tecla(Qt::Key_Space);
+    QVERIFY(timer->isActive());
+    tecla(Qt::Key_Tab);
+    tecla(Qt::Key_Return);
+    QVERIFY(!timer->isActive());
+    tecla(Qt::Key_Tab);
+    tecla(Qt::Key_Tab);
+    tecla(Qt::Key_Up);
+    QCOMPARE(controle<QLineEdit>("Edit1")->text(), "2");
+    tecla(Qt::Key_Tab);
+    tecla(Qt::Key_Up);
+    QCOMPARE(timer->interval(), 110);
+    tecla(Qt::Key_Tab);
+    tecla(Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "45");
+    tecla(Qt::Key_Tab, Qt::ShiftModifier);
+    tecla(Qt::Key_Return);
+    QVERIFY(controle<QLabel>("Label1")->text().startsWith("45 graus"));
+    tecla(Qt::Key_Tab);
+    tecla(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), "Button5");
+    bool sobre = false;
+    QTimer::singleShot(0, this, [&sobre] {
+        sobre = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr;
+        if (sobre)
+            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+    });
+    tecla(Qt::Key_Space);
+    QVERIFY(sobre);
+    // The window manager gives the window back its activation; here the test does.
+    janela->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+    QCOMPARE(QApplication::focusWidget()->objectName(), "Button5");
+    tecla(Qt::Key_Tab);
+    tecla(Qt::Key_Tab);
+    tecla(Qt::Key_Tab);
+    tecla(Qt::Key_Return);
+    QCOMPARE(janela->angulo, 0);
 }
 
 void TesteJanela::tituloDasMensagens_data()
