@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what Aula de Quelvaro needs from Debian's packages, builds it, then starts the program
-# (./setup.sh run) or runs the whole test suite headless (./setup.sh test).
+# (./setup.sh run) or runs the whole test suite headless (./setup.sh test): the Release build's
+# tests, the same tests under the sanitizers, then a minute of fuzzing for each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 programa=(cmake make g++ qt6-base-dev libqcustomplot-dev fonts-dejavu-core fonts-wine)
-testes=(xvfb xauth xdotool x11-utils imagemagick openbox)
+testes=(xvfb xauth xdotool x11-utils imagemagick openbox dbus-daemon desktop-file-utils clang
+    libclang-rt-dev)
 
 como_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -52,7 +54,15 @@ run)
 test)
     instalar_faltantes "${programa[@]}" "${testes[@]}"
     construir
-    exec ctest --test-dir build --output-on-failure -j"$(nproc)"
+    ctest --test-dir build --output-on-failure -j"$(nproc)"
+    echo "setup.sh: the suite again under AddressSanitizer and UndefinedBehaviorSanitizer"
+    cmake --preset asan >/dev/null
+    cmake --build --preset asan -j"$(nproc)"
+    ctest --preset asan -j"$(nproc)"
+    echo "setup.sh: fuzzing the typed-number conversion and the number texts"
+    cmake --preset fuzz >/dev/null
+    cmake --build --preset fuzz -j"$(nproc)"
+    ctest --preset fuzz -j"$(nproc)"
     ;;
 *)
     echo "usage: $0 run|test" >&2

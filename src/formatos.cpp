@@ -2,6 +2,7 @@
 // below a half rounds the same way as in the readouts the program was designed against.
 #include "formatos.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -111,6 +112,14 @@ QString textoCientifico(const Decimal &d)
     return texto + QLatin1Char('E') + QString::number(d.expoente - 1);
 }
 
+// Never reached by the program's own values, which are all finite.
+QString textoNaoFinito(long double x)
+{
+    if (std::isnan(x))
+        return QStringLiteral("NAN");
+    return x < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+}
+
 } // namespace
 
 Separadores separadoresDe(const QLocale &local)
@@ -140,6 +149,8 @@ void lerSeparadores()
 
 QString textoValor(long double x)
 {
+    if (!std::isfinite(x))
+        return textoNaoFinito(x);
     if (x == 0)
         return QStringLiteral("0");
     const Decimal d = arredondar(decimal18(x), 15);
@@ -151,6 +162,8 @@ QString textoValor(long double x)
 
 QString textoPadrao(double x, int casasMinimas, int casasMaximas)
 {
+    if (!std::isfinite(x))
+        return textoNaoFinito(x);
     Decimal d = decimal18(x);
     if (x == 0)
         d.digitos.clear();

@@ -19,6 +19,7 @@ void definirSeparadores(Separadores novos);
 void lerSeparadores();
 
 // General format with 15 significant digits: fixed for 0.0001 <= |x| < 1e15, else "1,5E-17".
+// Not-a-number and the infinities, which no evaluation gives, read "NAN", "INF" and "-INF".
 QString textoValor(long double x);
 
 // Grouped thousands, at least casasMinimas and at most casasMaximas decimals, halves away from

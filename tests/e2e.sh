@@ -25,7 +25,8 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 0.5
 
-"$programa" 2>/dev/null &
+# In a session bus of its own, as on a desktop: without one, libdbus leaks on its failure path.
+dbus-run-session -- "$programa" 2>"$tmp/erros" &
 quelvaro=$!
 janela=$(xdotool search --sync --onlyvisible --name '^Aula de Quelvaro$' | head -n 1)
 sleep 0.5
@@ -86,5 +87,5 @@ fotografar
 
 xdotool windowactivate --sync "$janela" key alt+F4
 for _ in $(seq 50); do kill -0 "$quelvaro" 2>/dev/null || break; sleep 0.1; done
-wait "$quelvaro" || falhar "the program exited with status $?"
+wait "$quelvaro" || falhar "the program exited with status $?: $(cat "$tmp/erros")"
 echo "e2e: 1 passed, 0 failed"

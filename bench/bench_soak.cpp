@@ -1,0 +1,52 @@
+// A day in the classroom at a 10 ms tick: 8,640,000 ticks through the tick handler, the window
+// and charts repainting every 16 ms of simulated time. Prints how resident memory grew per tick
+// (the stored points alone account for about 3 x 10 bytes) and the slowest tick with its repaint.
+// Run: QT_QPA_PLATFORM=offscreen build/bench/bench_soak [ticks]
+#include "unPrincipal.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+long residente()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toLong() * sysconf(_SC_PAGESIZE);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication aplicacao(argc, argv);
+    const long tiques = argc > 1 ? std::atol(argv[1]) : 8640000;
+    TForm1 janela;
+    janela.show();
+    QCoreApplication::processEvents();
+
+    const long antes = residente();
+    constexpr long msPorTique = 10;
+    constexpr long msPorQuadro = 16;
+    double maximo = 0;
+    for (long t = 0; t < tiques; ++t) {
+        QElapsedTimer relogio;
+        relogio.start();
+        janela.Timer1Timer();
+        if ((t + 1) * msPorTique / msPorQuadro != t * msPorTique / msPorQuadro)
+            QCoreApplication::processEvents();
+        maximo = std::max(maximo, relogio.nsecsElapsed() / 1000.0);
+    }
+    const double crescimento = static_cast<double>(residente() - antes) / tiques;
+    std::printf("soak_ticks %ld rss_growth_bytes_per_tick %.2f max_tick_us %.0f\n", tiques,
+                crescimento, maximo);
+    return 0;
+}
