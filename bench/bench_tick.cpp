@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <unistd.h>
 #include <vector>
 
@@ -34,16 +35,17 @@ double microssegundosDeProcessador()
     return agora.tv_sec * 1e6 + agora.tv_nsec / 1e3;
 }
 
-// Median microseconds of one tick followed by the repaints and replots it queued.
-double medianaDoTique(TForm1 &janela, int tiques)
+// Microseconds of one tick followed by the repaints and replots it queued.
+double tempoDoTique(TForm1 &janela)
 {
-    std::vector<double> tempos;
-    for (int i = 0; i < tiques; ++i) {
-        const double inicio = microssegundosDeProcessador();
-        janela.Timer1Timer();
-        QCoreApplication::processEvents();
-        tempos.push_back(microssegundosDeProcessador() - inicio);
-    }
+    const double inicio = microssegundosDeProcessador();
+    janela.Timer1Timer();
+    QCoreApplication::processEvents();
+    return microssegundosDeProcessador() - inicio;
+}
+
+double mediana(std::vector<double> tempos)
+{
     std::nth_element(tempos.begin(), tempos.begin() + tempos.size() / 2, tempos.end());
     return tempos[tempos.size() / 2];
 }
@@ -76,27 +78,39 @@ double tiquesPorSegundo(TForm1 &janela)
 int main(int argc, char *argv[])
 {
     QApplication aplicacao(argc, argv);
-    TForm1 janela;
-    janela.show();
-    QCoreApplication::processEvents();
-    const QList<Grafico *> graficos = janela.findChildren<Grafico *>();
-
-    std::printf("tick_us %.1f\n", medianaDoTique(janela, 1000));
-    std::printf("ticks_per_second %.1f\n", tiquesPorSegundo(janela));
-
-    janela.Button3Click();
-    QCoreApplication::processEvents();
-    const long antes = residente();
-    std::size_t guardados = 0;
-    for (const std::size_t pontos :
-         {std::size_t{1000}, std::size_t{100000}, std::size_t{10000000}}) {
-        encher(graficos, pontos);
-        guardados = pontos;
+    {
+        TForm1 janela;
+        janela.show();
         QCoreApplication::processEvents();
-        std::printf("tick_us points=%zu median=%.1f\n", pontos, medianaDoTique(janela, 1000));
-        std::fflush(stdout);
+        std::vector<double> tempos;
+        for (int i = 0; i < 1000; ++i)
+            tempos.push_back(tempoDoTique(janela));
+        std::printf("tick_us %.1f\n", mediana(tempos));
+        std::printf("ticks_per_second %.1f\n", tiquesPorSegundo(janela));
     }
-    const double porPonto = static_cast<double>(residente() - antes) / (3.0 * guardados);
+
+    // One window per length, their ticks taken in turn, so that every length meets the same
+    // machine: on a shared machine speed drifts by a factor of two within minutes.
+    const std::size_t comprimentos[] = {1000, 100000, 10000000};
+    std::vector<std::unique_ptr<TForm1>> janelas;
+    long antes = 0;
+    for (const std::size_t pontos : comprimentos) {
+        janelas.push_back(std::make_unique<TForm1>());
+        janelas.back()->show();
+        QCoreApplication::processEvents();
+        antes = residente();
+        encher(janelas.back()->findChildren<Grafico *>(), pontos);
+        QCoreApplication::processEvents();
+    }
+    const double porPonto = static_cast<double>(residente() - antes) / (3.0 * comprimentos[2]);
+
+    std::vector<std::vector<double>> tempos(janelas.size());
+    for (int rodada = 0; rodada < 1000; ++rodada) {
+        for (std::size_t k = 0; k < janelas.size(); ++k)
+            tempos[k].push_back(tempoDoTique(*janelas[k]));
+    }
+    for (std::size_t k = 0; k < janelas.size(); ++k)
+        std::printf("tick_us points=%zu median=%.1f\n", comprimentos[k], mediana(tempos[k]));
     std::printf("bytes_per_point %.2f\n", porPonto);
     return 0;
 }

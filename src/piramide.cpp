@@ -11,8 +11,10 @@ void Piramide::Faixa::incluir(const Faixa &outra)
 
 void Piramide::acrescentar(double v)
 {
-    const std::size_t i = valores.size();
-    valores.push_back(v);
+    const std::size_t i = quantidade++;
+    if (i % (std::size_t{1} << bitsDoBloco) == 0)
+        blocos.push_back(std::make_unique_for_overwrite<double[]>(std::size_t{1} << bitsDoBloco));
+    blocos.back()[i % (std::size_t{1} << bitsDoBloco)] = v;
     const Classe classe = classeDe(v);
     for (std::size_t nivel = 0;; ++nivel) {
         if (nivel == niveis.size()) {
@@ -34,8 +36,9 @@ void Piramide::acrescentar(double v)
 void Piramide::limpar()
 {
     // Swapped with empty containers so that a day's worth of points gives its memory back.
-    std::deque<double>().swap(valores);
+    std::vector<std::unique_ptr<double[]>>().swap(blocos);
     std::vector<std::vector<Resumo>>().swap(niveis);
+    quantidade = 0;
 }
 
 Piramide::Faixa Piramide::faixaTotal() const

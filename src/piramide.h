@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <deque>
 #include <limits>
+#include <memory>
 #include <vector>
 
 class Piramide
@@ -40,8 +40,8 @@ public:
 
     void acrescentar(double v);
     void limpar();
-    std::size_t tamanho() const { return valores.size(); }
-    double valor(std::size_t i) const { return valores[i]; }
+    std::size_t tamanho() const { return quantidade; }
+    double valor(std::size_t i) const { return *endereco(i); }
     Faixa faixaTotal() const;
 
     // Visits the values first..ultimo (inclusive). `usarResumo(const Resumo &)` is offered the
@@ -50,35 +50,82 @@ public:
     template <class Visitante>
     void percorrer(std::size_t primeiro, std::size_t ultimo, Visitante &visitante) const
     {
-        if (niveis.empty() || primeiro > ultimo)
+        if (primeiro > ultimo || ultimo >= quantidade)
             return;
-        visitarNo(niveis.size() - 1, 0, primeiro, ultimo, visitante);
+        constexpr std::size_t folha = std::size_t{1} << bitsDaFolha;
+        if (primeiro / folha == ultimo / folha) {
+            visitarParte(primeiro, ultimo, visitante);
+            return;
+        }
+        // The partial leaves at the ends on their own, the whole leaves between them as the few
+        // nodes that cover them, climbing from the leaves: a range costs its own logarithm.
+        if (primeiro % folha != 0) {
+            visitarParte(primeiro, (primeiro / folha + 1) * folha - 1, visitante);
+            primeiro = (primeiro / folha + 1) * folha;
+        }
+        if (ultimo % folha != folha - 1 && ultimo != quantidade - 1) {
+            visitarParte(ultimo / folha * folha, ultimo, visitante);
+            ultimo = ultimo / folha * folha - 1;
+        }
+        // Node indices one past the last, so that the range can close without underflow.
+        std::size_t de = primeiro / folha;
+        std::size_t fim = ultimo / folha + 1;
+        for (std::size_t nivel = 0; de < fim; ++nivel, de /= 2, fim /= 2) {
+            if (de % 2 == 1)
+                visitarNo(nivel, de++, primeiro, ultimo, visitante);
+            if (de < fim && fim % 2 == 1)
+                visitarNo(nivel, --fim, primeiro, ultimo, visitante);
+        }
     }
 
 private:
     static constexpr int bitsDaFolha = 6;
+    static constexpr int bitsDoBloco = 16;
 
+    const double *endereco(std::size_t i) const
+    {
+        return &blocos[i >> bitsDoBloco][i & ((std::size_t{1} << bitsDoBloco) - 1)];
+    }
+
+    // Values de..ate of one leaf, which lie side by side in one block.
+    template <class Visitante>
+    void visitarParte(std::size_t de, std::size_t ate, Visitante &visitante) const
+    {
+        const double *v = endereco(de);
+        const std::size_t n = ate - de + 1;
+        double menor = v[0];
+        double maior = v[0];
+        for (std::size_t k = 1; k < n; ++k) {
+            menor = v[k] < menor ? v[k] : menor;
+            maior = v[k] > maior ? v[k] : maior;
+        }
+        Resumo parte;
+        if (classeDe(menor) == ordinaria && classeDe(maior) == ordinaria) {
+            parte[ordinaria] = {menor, maior};
+        } else {
+            for (std::size_t k = 0; k < n; ++k)
+                parte[classeDe(v[k])].incluir(v[k]);
+        }
+        if (visitante.usarResumo(parte))
+            return;
+        for (std::size_t k = 0; k < n; ++k)
+            visitante.usarValor(v[k]);
+    }
+
+    // Node `no` of level `nivel`, opened into its children when its summary is refused.
     template <class Visitante>
     void visitarNo(std::size_t nivel, std::size_t no, std::size_t primeiro, std::size_t ultimo,
                    Visitante &visitante) const
     {
         const int bits = bitsDaFolha + static_cast<int>(nivel);
         const std::size_t inicio = no << bits;
-        const std::size_t fim = std::min(((no + 1) << bits) - 1, valores.size() - 1);
+        const std::size_t fim = std::min(((no + 1) << bits) - 1, quantidade - 1);
         if (no >= niveis[nivel].size() || fim < primeiro || inicio > ultimo)
             return;
         if (primeiro <= inicio && fim <= ultimo && visitante.usarResumo(niveis[nivel][no]))
             return;
         if (nivel == 0) {
-            const std::size_t de = std::max(primeiro, inicio);
-            const std::size_t ate = std::min(ultimo, fim);
-            Resumo parte;
-            for (std::size_t i = de; i <= ate; ++i)
-                parte[classeDe(valores[i])].incluir(valores[i]);
-            if (visitante.usarResumo(parte))
-                return;
-            for (std::size_t i = de; i <= ate; ++i)
-                visitante.usarValor(valores[i]);
+            visitarParte(std::max(primeiro, inicio), std::min(ultimo, fim), visitante);
             return;
         }
         visitarNo(nivel - 1, 2 * no, primeiro, ultimo, visitante);
@@ -87,6 +134,8 @@ private:
 
     // niveis[k][j] summarises the values j << (6 + k) up to ((j + 1) << (6 + k)) - 1; the top
     // level has a single node.
-    std::deque<double> valores;
+    // Blocks of 65,536 values: growing never moves or doubles what is stored.
+    std::vector<std::unique_ptr<double[]>> blocos;
+    std::size_t quantidade = 0;
     std::vector<std::vector<Resumo>> niveis;
 };

@@ -3,6 +3,7 @@
 #include "angulo.h"
 #include "grafico.h"
 #include "linha.h"
+#include "piramide.h"
 #include "setas.h"
 #include "unPrincipal.h"
 
@@ -30,6 +31,7 @@ private slots:
     void ampliarEDesfazer();
     void arrastoCurtoNaoAmplia();
     void deslocarComOBotaoDireito();
+    void piramideResumeQualquerFaixa();
     void resumoIgualASegmentos_data();
     void resumoIgualASegmentos();
 
@@ -189,6 +191,58 @@ void TesteGraficos::deslocarComOBotaoDireito()
     QCOMPARE(g->yAxis->range(), QCPRange(-20, 20));
     tiques(10);
     QCOMPARE(g->xAxis->range(), deslocada);
+}
+
+// Any range, summarised, gives the range's own extremes; refusing every summary visits each
+// value of the range exactly once.
+void TesteGraficos::piramideResumeQualquerFaixa()
+{
+    struct Extremos
+    {
+        Piramide::Faixa faixa;
+        bool aceitar;
+        std::size_t valores = 0;
+        bool usarResumo(const Piramide::Resumo &resumo)
+        {
+            if (aceitar) {
+                for (const Piramide::Faixa &f : resumo)
+                    faixa.incluir(f);
+            }
+            return aceitar;
+        }
+        void usarValor(double v)
+        {
+            faixa.incluir(v);
+            ++valores;
+        }
+    };
+    Piramide piramide;
+    QList<double> valores;
+    QRandomGenerator gerador(11);
+    for (int i = 0; i < 100000; ++i) {
+        const double v = i % 997 == 0 ? 1e16 * (i % 2 ? 1 : -1) : gerador.bounded(2.0) - 1;
+        piramide.acrescentar(v);
+        valores << v;
+    }
+    for (int vez = 0; vez < 300; ++vez) {
+        std::size_t de = gerador.bounded(valores.size());
+        std::size_t ate = gerador.bounded(valores.size());
+        if (vez < 4)
+            std::tie(de, ate) = std::array<std::pair<std::size_t, std::size_t>, 4>{
+                {{0, 99999}, {0, 63}, {64, 127}, {99999, 99999}}}[vez];
+        if (de > ate)
+            std::swap(de, ate);
+        const auto [menor, maior] =
+            std::minmax_element(valores.begin() + de, valores.begin() + ate + 1);
+        Extremos resumidos{{}, true};
+        piramide.percorrer(de, ate, resumidos);
+        QCOMPARE(resumidos.faixa.menor, *menor);
+        QCOMPARE(resumidos.faixa.maior, *maior);
+        Extremos umAUm{{}, false};
+        piramide.percorrer(de, ate, umAUm);
+        QCOMPARE(umAUm.valores, ate - de + 1);
+        QCOMPARE(umAUm.faixa.maior, *maior);
+    }
 }
 
 void TesteGraficos::resumoIgualASegmentos_data()
