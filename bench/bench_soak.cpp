@@ -2,28 +2,15 @@
 // and charts repainting every 16 ms of simulated time. Prints how resident memory grew per tick
 // (the stored points alone account for about 3 x 10 bytes) and the slowest tick with its repaint.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_soak [ticks]
+#include "memoria.h"
 #include "unPrincipal.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
-
-namespace {
-
-long residente()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    return statm.readAll().split(' ').value(1).toLong() * sysconf(_SC_PAGESIZE);
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -33,7 +20,7 @@ int main(int argc, char *argv[])
     janela.show();
     QCoreApplication::processEvents();
 
-    const long antes = residente();
+    const long antes = memoriaResidente();
     constexpr long msPorTique = 10;
     constexpr long msPorQuadro = 16;
     double maximo = 0;
@@ -45,7 +32,7 @@ int main(int argc, char *argv[])
             QCoreApplication::processEvents();
         maximo = std::max(maximo, relogio.nsecsElapsed() / 1000.0);
     }
-    const double crescimento = static_cast<double>(residente() - antes) / tiques;
+    const double crescimento = static_cast<double>(memoriaResidente() - antes) / tiques;
     std::printf("soak_ticks %ld rss_growth_bytes_per_tick %.2f max_tick_us %.0f\n", tiques,
                 crescimento, maximo);
     return 0;

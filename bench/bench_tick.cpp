@@ -3,29 +3,20 @@
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_tick
 #include "grafico.h"
 #include "linha.h"
+#include "memoria.h"
 #include "unPrincipal.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-long residente()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    return statm.readAll().split(' ').value(1).toLong() * sysconf(_SC_PAGESIZE);
-}
 
 // Processor time of this thread, which does all the work: steadier than wall time.
 double microssegundosDeProcessador()
@@ -98,11 +89,12 @@ int main(int argc, char *argv[])
         janelas.push_back(std::make_unique<TForm1>());
         janelas.back()->show();
         QCoreApplication::processEvents();
-        antes = residente();
+        antes = memoriaResidente();
         encher(janelas.back()->findChildren<Grafico *>(), pontos);
         QCoreApplication::processEvents();
     }
-    const double porPonto = static_cast<double>(residente() - antes) / (3.0 * comprimentos[2]);
+    const double porPonto =
+        static_cast<double>(memoriaResidente() - antes) / (3.0 * comprimentos[2]);
 
     std::vector<std::vector<double>> tempos(janelas.size());
     for (int rodada = 0; rodada < 1000; ++rodada) {

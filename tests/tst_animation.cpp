@@ -1,5 +1,6 @@
 // The tick and the controls that govern it: start, stop, the step and the interval.
 #include "formatos.h"
+#include "janelaDeTeste.h"
 #include "setas.h"
 #include "unPrincipal.h"
 
@@ -11,14 +12,14 @@
 
 #include <climits>
 
-class TesteAnimacao : public QObject
+class TesteAnimacao : public JanelaDeTeste
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        janela = std::make_unique<TForm1>();
+        abrirJanela();
         definirSeparadores({QChar(','), QChar('.')});
     }
     void cleanup() { janela.reset(); }
@@ -36,14 +37,8 @@ private slots:
     void iniciarDuasVezesNaoReiniciaAContagem();
 
 private:
-    QString rotulo(const char *nome) const
-    {
-        return janela->findChild<QLabel *>(QLatin1String(nome))->text();
-    }
-    Setas *setas(const char *nome) const { return janela->findChild<Setas *>(QLatin1String(nome)); }
-    QTimer *timer() const { return janela->findChild<QTimer *>(QStringLiteral("Timer1")); }
-
-    std::unique_ptr<TForm1> janela;
+    Setas *setas(const char *nome) const { return controle<Setas>(nome); }
+    QTimer *timer() const { return controle<QTimer>("Timer1"); }
 };
 
 void TesteAnimacao::tiqueMostraOAnguloAntesDeAvancar()
@@ -63,7 +58,7 @@ void TesteAnimacao::passoMudadoValeNoProximoAvanco()
 {
     janela->Timer1Timer();
     setas("UpDown1")->passo(+1);
-    QCOMPARE(janela->findChild<QLineEdit *>("Edit1")->text(), "2");
+    QCOMPARE(controle<QLineEdit>("Edit1")->text(), "2");
     janela->Timer1Timer();
     QCOMPARE(rotulo("Label1"), "1 graus ou 0,02 radianos");
     QCOMPARE(janela->angulo, 3);
@@ -73,7 +68,7 @@ void TesteAnimacao::passoMenosDez()
 {
     for (int i = 0; i < 30; ++i)
         setas("UpDown1")->passo(-1);
-    QCOMPARE(janela->findChild<QLineEdit *>("Edit1")->text(), "-10");
+    QCOMPARE(controle<QLineEdit>("Edit1")->text(), "-10");
     QStringList mostrados;
     for (int i = 0; i < 3; ++i) {
         janela->Timer1Timer();
@@ -119,13 +114,13 @@ void TesteAnimacao::intervalo()
     QFETCH(int, passos);
     for (int i = 0; i < std::abs(passos); ++i)
         setas("UpDown2")->passo(passos > 0 ? +1 : -1);
-    QTEST(janela->findChild<QLineEdit *>("Edit2")->text(), "mostrado");
+    QTEST(controle<QLineEdit>("Edit2")->text(), "mostrado");
     QTEST(timer()->interval(), "milissegundos");
 }
 
 void TesteAnimacao::setasDoTeclado()
 {
-    auto *caixa = janela->findChild<QLineEdit *>("Edit1");
+    auto *caixa = controle<QLineEdit>("Edit1");
     QTest::keyClick(caixa, Qt::Key_Up);
     QTest::keyClick(caixa, Qt::Key_Up);
     QCOMPARE(caixa->text(), "3");
@@ -138,15 +133,13 @@ void TesteAnimacao::setasDoTeclado()
 
 void TesteAnimacao::cliqueNasSetas()
 {
-    janela->show();
-    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
     const auto botoes = setas("UpDown2")->findChildren<QToolButton *>();
     QCOMPARE(botoes.size(), 2);
     QTest::mouseClick(botoes[0], Qt::LeftButton);
-    QCOMPARE(janela->findChild<QLineEdit *>("Edit2")->text(), "110");
+    QCOMPARE(controle<QLineEdit>("Edit2")->text(), "110");
     QTest::mouseClick(botoes[1], Qt::LeftButton);
     QTest::mouseClick(botoes[1], Qt::LeftButton);
-    QCOMPARE(janela->findChild<QLineEdit *>("Edit2")->text(), "90");
+    QCOMPARE(controle<QLineEdit>("Edit2")->text(), "90");
     QCOMPARE(timer()->interval(), 90);
 }
 

@@ -2,6 +2,7 @@
 #include "barra.h"
 #include "formatos.h"
 #include "grafico.h"
+#include "janelaDeTeste.h"
 #include "linha.h"
 #include "unPrincipal.h"
 
@@ -12,16 +13,14 @@
 #include <QTest>
 #include <QTimer>
 
-class TesteComandos : public QObject
+class TesteComandos : public JanelaDeTeste
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        janela = std::make_unique<TForm1>();
-        janela->show();
-        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+        abrirJanela();
         definirSeparadores({QChar(','), QChar('.')});
     }
     void cleanup() { janela.reset(); }
@@ -36,23 +35,10 @@ private slots:
     void tiquesDuranteAMensagem();
 
 private:
-    QString rotulo(const char *nome) const
-    {
-        return janela->findChild<QLabel *>(QLatin1String(nome))->text();
-    }
-    QRect barra(const char *nome) const
-    {
-        return janela->findChild<Barra *>(QLatin1String(nome))->geometry();
-    }
-    Linha *serie(const char *grafico) const
-    {
-        return janela->findChild<Grafico *>(QLatin1String(grafico))->serie();
-    }
-    QTimer *timer() const { return janela->findChild<QTimer *>(QStringLiteral("Timer1")); }
-    void digitar(const QString &texto)
-    {
-        janela->findChild<QLineEdit *>(QStringLiteral("Edit3"))->setText(texto);
-    }
+    QRect barra(const char *nome) const { return controle<Barra>(nome)->geometry(); }
+    Linha *serie(const char *grafico) const { return controle<Grafico>(grafico)->serie(); }
+    QTimer *timer() const { return controle<QTimer>("Timer1"); }
+    void digitar(const QString &texto) { controle<QLineEdit>("Edit3")->setText(texto); }
     // What the next message box showed; it is answered with the given key.
     struct Mensagem
     {
@@ -84,8 +70,6 @@ private:
         });
         return vista;
     }
-
-    std::unique_ptr<TForm1> janela;
 };
 
 void TesteComandos::limparDepoisDeUmTique()

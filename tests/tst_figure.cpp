@@ -1,20 +1,16 @@
 // The circle figure: bar geometry for each angle, and the pixels of a grab of the window.
 #include "barra.h"
+#include "janelaDeTeste.h"
 #include "unPrincipal.h"
 
 #include <QTest>
 
-class TesteFigura : public QObject
+class TesteFigura : public JanelaDeTeste
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        janela = std::make_unique<TForm1>();
-        janela->show();
-        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
-    }
+    void init() { abrirJanela(); }
     void cleanup() { janela.reset(); }
 
     void barras_data();
@@ -32,10 +28,7 @@ private:
         janela->angulo = angulo;
         janela->Timer1Timer();
     }
-    QRect barra(const char *nome) const
-    {
-        return janela->findChild<Barra *>(QLatin1String(nome))->geometry();
-    }
+    QRect barra(const char *nome) const { return controle<Barra>(nome)->geometry(); }
     QImage imagem() const { return janela->grab().toImage(); }
     QColor fundo() const { return janela->palette().color(QPalette::Window); }
     // Dark pixels in column x from row y0 to y1.
@@ -46,8 +39,6 @@ private:
             n += img.pixelColor(x, y) == Qt::black;
         return n;
     }
-
-    std::unique_ptr<TForm1> janela;
 };
 
 void TesteFigura::barras_data()

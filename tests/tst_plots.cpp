@@ -2,6 +2,7 @@
 // summaries against a plain segment-by-segment drawing of the same points.
 #include "angulo.h"
 #include "grafico.h"
+#include "janelaDeTeste.h"
 #include "linha.h"
 #include "piramide.h"
 #include "setas.h"
@@ -11,17 +12,12 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-class TesteGraficos : public QObject
+class TesteGraficos : public JanelaDeTeste
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        janela = std::make_unique<TForm1>();
-        janela->show();
-        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
-    }
+    void init() { abrirJanela(); }
     void cleanup() { janela.reset(); }
 
     void umPontoPorTique();
@@ -36,10 +32,7 @@ private slots:
     void resumoIgualASegmentos();
 
 private:
-    Grafico *grafico(const char *nome) const
-    {
-        return janela->findChild<Grafico *>(QLatin1String(nome));
-    }
+    Grafico *grafico(const char *nome) const { return controle<Grafico>(nome); }
     void tiques(int n)
     {
         for (int i = 0; i < n; ++i)
@@ -72,8 +65,6 @@ private:
         QApplication::sendEvent(g, &movimento);
         QTest::mouseRelease(g, botao, {}, para);
     }
-
-    std::unique_ptr<TForm1> janela;
 };
 
 void TesteGraficos::umPontoPorTique()
@@ -94,7 +85,7 @@ void TesteGraficos::umPontoPorTique()
 
 void TesteGraficos::passoZeroDesenhaLinhasHorizontais()
 {
-    janela->findChild<Setas *>("UpDown1")->passo(-1);
+    controle<Setas>("UpDown1")->passo(-1);
     janela->angulo = 30;
     tiques(50);
     const QList<QPoint> vermelhos = pixelsDaCor(grafico("Chart2"), QColor(255, 0, 0));

@@ -1,6 +1,7 @@
 // The main window as it starts: every control in its place, the keyboard path, the start state.
 #include "formatos.h"
 #include "grafico.h"
+#include "janelaDeTeste.h"
 #include "linha.h"
 #include "mensagem.h"
 #include "unPrincipal.h"
@@ -15,17 +16,12 @@
 #include <QTest>
 #include <QTimer>
 
-class TesteJanela : public QObject
+class TesteJanela : public JanelaDeTeste
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        janela = std::make_unique<TForm1>();
-        janela->show();
-        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
-    }
+    void init() { abrirJanela(); }
     void cleanup() { janela.reset(); }
 
     void janela_();
@@ -44,12 +40,6 @@ private slots:
     void separadoresRelidosQuandoOLocalMuda();
 
 private:
-    template <class T> T *controle(const char *nome) const
-    {
-        return janela->findChild<T *>(QLatin1String(nome));
-    }
-
-    std::unique_ptr<TForm1> janela;
 };
 
 void TesteJanela::janela_()
