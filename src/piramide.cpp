@@ -24,7 +24,7 @@ void Piramide::acrescentar(double v)
                 niveis[nivel].push_back(niveis[nivel - 1].front());
         }
         std::vector<Resumo> &nos = niveis[nivel];
-        const std::size_t no = i >> (bitsDaFolha + nivel);
+        const std::size_t no = i >> bitsDoNivel(nivel);
         if (no == nos.size())
             nos.emplace_back();
         nos[no][classe].incluir(v);

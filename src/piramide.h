@@ -1,4 +1,4 @@
-// The values of a growing series with min/max summaries over blocks of 64, 128, 256, ...
+// The values of a growing series with min/max summaries over blocks of 64, 512, 4096, ...
 // values, so that any range of them is summarised by visiting a few dozen nodes.
 #pragma once
 
@@ -68,19 +68,27 @@ public:
             ultimo = ultimo / folha * folha - 1;
         }
         // Node indices one past the last, so that the range can close without underflow.
+        constexpr std::size_t ramos = std::size_t{1} << bitsDoRamo;
         std::size_t de = primeiro / folha;
         std::size_t fim = ultimo / folha + 1;
-        for (std::size_t nivel = 0; de < fim; ++nivel, de /= 2, fim /= 2) {
-            if (de % 2 == 1)
+        for (std::size_t nivel = 0; de < fim; ++nivel, de /= ramos, fim /= ramos) {
+            while (de < fim && de % ramos != 0)
                 visitarNo(nivel, de++, primeiro, ultimo, visitante);
-            if (de < fim && fim % 2 == 1)
+            while (de < fim && fim % ramos != 0)
                 visitarNo(nivel, --fim, primeiro, ultimo, visitante);
         }
     }
 
 private:
+    // Eight children a node: few levels, and the siblings a range takes lie side by side.
     static constexpr int bitsDaFolha = 6;
+    static constexpr int bitsDoRamo = 3;
     static constexpr int bitsDoBloco = 16;
+
+    static int bitsDoNivel(std::size_t nivel)
+    {
+        return bitsDaFolha + bitsDoRamo * static_cast<int>(nivel);
+    }
 
     const double *endereco(std::size_t i) const
     {
@@ -117,7 +125,7 @@ private:
     void visitarNo(std::size_t nivel, std::size_t no, std::size_t primeiro, std::size_t ultimo,
                    Visitante &visitante) const
     {
-        const int bits = bitsDaFolha + static_cast<int>(nivel);
+        const int bits = bitsDoNivel(nivel);
         const std::size_t inicio = no << bits;
         const std::size_t fim = std::min(((no + 1) << bits) - 1, quantidade - 1);
         if (no >= niveis[nivel].size() || fim < primeiro || inicio > ultimo)
@@ -128,11 +136,11 @@ private:
             visitarParte(std::max(primeiro, inicio), std::min(ultimo, fim), visitante);
             return;
         }
-        visitarNo(nivel - 1, 2 * no, primeiro, ultimo, visitante);
-        visitarNo(nivel - 1, 2 * no + 1, primeiro, ultimo, visitante);
+        for (std::size_t filho = 0; filho < (std::size_t{1} << bitsDoRamo); ++filho)
+            visitarNo(nivel - 1, (no << bitsDoRamo) + filho, primeiro, ultimo, visitante);
     }
 
-    // niveis[k][j] summarises the values j << (6 + k) up to ((j + 1) << (6 + k)) - 1; the top
+    // niveis[k][j] summarises the values j << (6 + 3k) up to ((j + 1) << (6 + 3k)) - 1; the top
     // level has a single node.
     // Blocks of 65,536 values: growing never moves or doubles what is stored.
     std::vector<std::unique_ptr<double[]>> blocos;
