@@ -128,9 +128,9 @@ private:
         const int bits = bitsDoNivel(nivel);
         const std::size_t inicio = no << bits;
         const std::size_t fim = std::min(((no + 1) << bits) - 1, quantidade - 1);
-        if (no >= niveis[nivel].size() || fim < primeiro || inicio > ultimo)
+        if (no >= niveis[nivel].tamanho() || fim < primeiro || inicio > ultimo)
             return;
-        if (primeiro <= inicio && fim <= ultimo && visitante.usarResumo(niveis[nivel][no]))
+        if (primeiro <= inicio && fim <= ultimo && visitante.usarResumo(niveis[nivel].resumo(no)))
             return;
         if (nivel == 0) {
             visitarParte(std::max(primeiro, inicio), std::min(ultimo, fim), visitante);
@@ -140,10 +140,35 @@ private:
             visitarNo(nivel - 1, (no << bitsDoRamo) + filho, primeiro, ultimo, visitante);
     }
 
-    // niveis[k][j] summarises the values j << (6 + 3k) up to ((j + 1) << (6 + 3k)) - 1; the top
-    // level has a single node.
+    // One level's nodes. The ordinary ranges, which nearly every visit reads, lie apart from
+    // the poles' so that a visit brings a third of the memory into the cache.
+    class Nivel
+    {
+    public:
+        std::size_t tamanho() const { return ordinarias.size(); }
+        Resumo resumo(std::size_t no) const
+        {
+            Resumo r;
+            r[ordinaria] = ordinarias[no];
+            if (temEnormes[no]) {
+                r[negativaEnorme] = enormes[no][0];
+                r[positivaEnorme] = enormes[no][1];
+            }
+            return r;
+        }
+        void acrescentarNo(const Resumo &r);
+        void incluir(std::size_t no, double v);
+
+    private:
+        std::vector<Faixa> ordinarias;
+        std::vector<std::array<Faixa, 2>> enormes;
+        std::vector<bool> temEnormes;
+    };
+
+    // niveis[k] node j summarises the values j << (6 + 3k) up to ((j + 1) << (6 + 3k)) - 1; the
+    // top level has a single node.
     // Blocks of 65,536 values: growing never moves or doubles what is stored.
     std::vector<std::unique_ptr<double[]>> blocos;
     std::size_t quantidade = 0;
-    std::vector<std::vector<Resumo>> niveis;
+    std::vector<Nivel> niveis;
 };
