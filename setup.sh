@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 programa=(cmake make g++ qt6-base-dev libqcustomplot-dev fonts-dejavu-core fonts-wine)
-testes=(xvfb xauth xdotool x11-utils imagemagick openbox dbus-daemon desktop-file-utils clang
+testes=(xvfb xauth xdotool x11-utils imagemagick openbox dbus-daemon desktop-file-utils clang-format clang
     libclang-rt-dev)
 
 como_root() {
