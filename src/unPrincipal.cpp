@@ -104,9 +104,9 @@ int truncarEmPixels(long double valor)
 // metrics, outside fontconfig's folders; without it Qt falls back to another sans.
 QFont fonteDaJanela()
 {
-    static const bool carregada = QFontDatabase::addApplicationFont(QStringLiteral(
-                                      "/usr/share/wine/fonts/ms_sans_serif.ttf")) >= 0;
-    Q_UNUSED(carregada);
+    // Loaded once per process, however many windows are made.
+    [[maybe_unused]] static const int carregada = QFontDatabase::addApplicationFont(
+        QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
     QFont fonte(QStringLiteral("MS Sans Serif"));
     fonte.setPixelSize(11);
     return fonte;

@@ -62,9 +62,9 @@ private:
                 vista->botoes << botao->text().remove('&');
             vista->modal = caixa->isModal();
             const auto antes = serie("Chart3")->quantidade();
-            const bool esperou = QTest::qWaitFor(
+            // The count of ticks seen is what the test asserts, not whether the wait timed out.
+            [[maybe_unused]] const bool esperou = QTest::qWaitFor(
                 [&] { return serie("Chart3")->quantidade() >= antes + esperarTiques; });
-            Q_UNUSED(esperou);
             vista->tiquesEnquantoAberta = static_cast<int>(serie("Chart3")->quantidade() - antes);
             QTest::keyClick(caixa, tecla);
         });
