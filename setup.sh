@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 programa=(cmake make g++ qt6-base-dev libqcustomplot-dev fonts-dejavu-core fonts-wine)
-testes=(xvfb xauth xdotool x11-utils imagemagick openbox dbus-daemon desktop-file-utils clang-format clang
-    libclang-rt-dev)
+testes=(xvfb xauth xdotool x11-utils imagemagick openbox dbus-daemon desktop-file-utils appstream procps clang-format
+    clang libclang-rt-dev)
 
 como_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -41,8 +41,8 @@ instalar_faltantes() {
 
 construir() {
     echo "setup.sh: building (Release) in build/"
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build build -j"$(nproc)"
+    cmake --preset release
+    cmake --build --preset release -j"$(nproc)"
 }
 
 case "${1:-}" in
@@ -54,13 +54,13 @@ run)
 test)
     instalar_faltantes "${programa[@]}" "${testes[@]}"
     construir
-    ctest --test-dir build --output-on-failure -j"$(nproc)"
+    ctest --preset release -j"$(nproc)"
     echo "setup.sh: the suite again under AddressSanitizer and UndefinedBehaviorSanitizer"
-    cmake --preset asan >/dev/null
+    cmake --preset asan
     cmake --build --preset asan -j"$(nproc)"
     ctest --preset asan -j"$(nproc)"
     echo "setup.sh: fuzzing the typed-number conversion and the number texts"
-    cmake --preset fuzz >/dev/null
+    cmake --preset fuzz
     cmake --build --preset fuzz -j"$(nproc)"
     ctest --preset fuzz -j"$(nproc)"
     ;;

@@ -26,7 +26,7 @@ QString numeroEmC(QString texto, Separadores s)
 
 void conferirValor(long double x, Separadores s)
 {
-    const QString texto = textoValor(x);
+    const QString texto = textoValor(x, s);
     if (!std::isfinite(x)) {
         exigir(texto == "NAN" || texto == "INF" || texto == "-INF");
         return;
@@ -43,7 +43,7 @@ void conferirValor(long double x, Separadores s)
 
 void conferirPadrao(double x, Separadores s)
 {
-    const QString texto = textoPadrao(x, 0, 3);
+    const QString texto = textoPadrao(x, 0, 3, s);
     if (!std::isfinite(x))
         return;
     static thread_local QRegularExpression forma;
@@ -58,7 +58,7 @@ void conferirPadrao(double x, Separadores s)
 
 void conferirAngulo(std::int32_t angulo, Separadores s)
 {
-    const QString texto = textoAngulo(angulo, avaliar(angulo).radianos);
+    const QString texto = textoAngulo(angulo, avaliar(angulo).radianos, s);
     static thread_local QRegularExpression forma;
     forma.setPattern(
         QStringLiteral("^(-?[0-9]+) graus ou -?[0-9]{1,3}(%1[0-9]{3})*%2[0-9]{2} radianos$")
@@ -72,6 +72,7 @@ void conferirAngulo(std::int32_t angulo, Separadores s)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tamanho)
 {
+    // 10 bytes of extended value, 4 of angle, 8 of double and one choosing the separators.
     if (tamanho < 23)
         return 0;
     // Any valid extended value: the explicit integer bit follows the exponent, as in every value
@@ -88,7 +89,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
     std::memcpy(&y, dados + 14, 8);
     const Separadores escolhas[] = {{QChar(','), QChar('.')}, {}, {QChar('.'), QChar(u'’')}};
     const Separadores s = escolhas[dados[22] % 3];
-    definirSeparadores(s);
     conferirValor(x, s);
     conferirPadrao(y, s);
     conferirAngulo(angulo, s);

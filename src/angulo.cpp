@@ -2,8 +2,6 @@
 // nearest double; every later value of an evaluation comes from that double.
 #include "angulo.h"
 
-#include "formatos.h"
-
 #include <cmath>
 
 namespace {
@@ -31,13 +29,20 @@ std::int32_t somarPasso(std::int32_t angulo, std::int32_t passo)
                                      static_cast<std::uint32_t>(passo));
 }
 
-QString textoAngulo(std::int32_t angulo, double radianos)
+QString textoAngulo(std::int32_t angulo, double radianos, Separadores s)
 {
-    return QString::number(angulo) + QStringLiteral(" graus ou ") + textoPadrao(radianos, 2, 2) +
+    return QString::number(angulo) + QStringLiteral(" graus ou ") + textoPadrao(radianos, 2, 2, s) +
            QStringLiteral(" radianos");
 }
 
-QString textoTangente(bool definida, long double tangente)
+QString textoTangente(bool definida, long double tangente, Separadores s)
 {
-    return definida ? textoValor(tangente) : QStringLiteral("indeterminação!");
+    return definida ? textoValor(tangente, s) : QStringLiteral("indeterminação!");
+}
+
+Leituras leiturasDe(std::int32_t angulo, const Avaliacao &valores, Separadores s)
+{
+    return {textoAngulo(angulo, valores.radianos, s), textoValor(valores.cosseno, s),
+            textoValor(valores.seno, s),
+            textoTangente(valores.tangenteDefinida, valores.tangente, s)};
 }

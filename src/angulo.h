@@ -1,6 +1,8 @@
 // The current angle turned into radians, its three functions and the four readout texts.
 #pragma once
 
+#include "formatos.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -14,10 +16,20 @@ struct Avaliacao
     bool tangenteDefinida;
 };
 
+// The four texts beside "Angulo:", "Cos:", "Sen:" and "Tan:".
+struct Leituras
+{
+    QString angulo;
+    QString cosseno;
+    QString seno;
+    QString tangente;
+};
+
 Avaliacao avaliar(std::int32_t angulo);
 
 // The step is added as 32-bit two's complement: past the top the angle wraps to the bottom.
 std::int32_t somarPasso(std::int32_t angulo, std::int32_t passo);
 
-QString textoAngulo(std::int32_t angulo, double radianos);
-QString textoTangente(bool definida, long double tangente);
+QString textoAngulo(std::int32_t angulo, double radianos, Separadores s);
+QString textoTangente(bool definida, long double tangente, Separadores s);
+Leituras leiturasDe(std::int32_t angulo, const Avaliacao &valores, Separadores s);

@@ -2,12 +2,9 @@
 
 #include <QPainter>
 
-Barra::Barra(const QString &nome, QColor preenchimento, QWidget *pai)
-    : QWidget(pai), preenchimento(preenchimento)
+Barra::Barra(QColor preenchimento, QWidget *pai) : QWidget(pai), preenchimento(preenchimento)
 {
-    setObjectName(nome);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(1, 1, 0, 0);
 }
 
 void Barra::paintEvent(QPaintEvent *)

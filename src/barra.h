@@ -9,7 +9,7 @@ class Barra : public QWidget
     Q_OBJECT
 
 public:
-    Barra(const QString &nome, QColor preenchimento, QWidget *pai);
+    Barra(QColor preenchimento, QWidget *pai);
 
 protected:
     void paintEvent(QPaintEvent *evento) override;

@@ -9,8 +9,6 @@
 
 namespace {
 
-Separadores separadoresAtuais;
-
 // Value = 0.digitos × 10^expoente; no digits means zero.
 struct Decimal
 {
@@ -95,20 +93,20 @@ QString agrupar(const QString &inteiros, QChar milhar)
     return agrupado;
 }
 
-QString textoFixo(const Decimal &d)
+QString textoFixo(const Decimal &d, QChar decimal)
 {
     QString texto = digitosInteiros(d);
     const QString fracao = digitosFracionarios(d);
     if (!fracao.isEmpty())
-        texto += separadoresAtuais.decimal + fracao;
+        texto += decimal + fracao;
     return texto;
 }
 
-QString textoCientifico(const Decimal &d)
+QString textoCientifico(const Decimal &d, QChar decimal)
 {
     QString texto(QLatin1Char(d.digitos[0]));
     if (d.digitos.size() > 1)
-        texto += separadoresAtuais.decimal + QString::fromLatin1(d.digitos.substr(1));
+        texto += decimal + QString::fromLatin1(d.digitos.substr(1));
     return texto + QLatin1Char('E') + QString::number(d.expoente - 1);
 }
 
@@ -132,22 +130,7 @@ Separadores separadoresDe(const QLocale &local)
     return s;
 }
 
-Separadores separadores()
-{
-    return separadoresAtuais;
-}
-
-void definirSeparadores(Separadores novos)
-{
-    separadoresAtuais = novos;
-}
-
-void lerSeparadores()
-{
-    separadoresAtuais = separadoresDe(QLocale::system());
-}
-
-QString textoValor(long double x)
+QString textoValor(long double x, Separadores s)
 {
     if (!std::isfinite(x))
         return textoNaoFinito(x);
@@ -156,11 +139,11 @@ QString textoValor(long double x)
     const Decimal d = arredondar(decimal18(x), 15);
     const QString sinal = d.negativo ? QStringLiteral("-") : QString();
     if (d.expoente >= -3 && d.expoente <= 15)
-        return sinal + textoFixo(d);
-    return sinal + textoCientifico(d);
+        return sinal + textoFixo(d, s.decimal);
+    return sinal + textoCientifico(d, s.decimal);
 }
 
-QString textoPadrao(double x, int casasMinimas, int casasMaximas)
+QString textoPadrao(double x, int casasMinimas, int casasMaximas, Separadores s)
 {
     if (!std::isfinite(x))
         return textoNaoFinito(x);
@@ -174,9 +157,9 @@ QString textoPadrao(double x, int casasMinimas, int casasMaximas)
     while (fracao.size() > casasMinimas && fracao.endsWith(QLatin1Char('0')))
         fracao.chop(1);
 
-    QString texto = agrupar(digitosInteiros(d), separadoresAtuais.milhar);
+    QString texto = agrupar(digitosInteiros(d), s.milhar);
     if (!fracao.isEmpty())
-        texto += separadoresAtuais.decimal + fracao;
+        texto += s.decimal + fracao;
     if (d.negativo && !d.digitos.empty())
         texto.prepend(QLatin1Char('-'));
     return texto;

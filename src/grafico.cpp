@@ -8,27 +8,32 @@
 
 namespace {
 
-// Axis labels in the pattern "#,##0.###" with the program's separators.
-class MarcasComSeparadores : public QCPAxisTicker
-{
-protected:
-    QString getTickLabel(double marca, const QLocale &, QChar, int) override
-    {
-        return textoPadrao(marca, 0, 3);
-    }
-};
-
 constexpr int arrastoMinimo = 16;
 
 } // namespace
 
-Grafico::Grafico(const QString &nome, const QString &nomeDaSerie, QColor cor, double limite,
-                 QWidget *pai)
-    : QCustomPlot(pai), linha(new Linha(nomeDaSerie, cor, xAxis, yAxis)), limite(limite),
+// Axis labels in the pattern "#,##0.###" with the window's separators.
+class Grafico::Marcas : public QCPAxisTicker
+{
+public:
+    Separadores separadores;
+
+protected:
+    QString getTickLabel(double marca, const QLocale &, QChar, int) override
+    {
+        return textoPadrao(marca, 0, 3, separadores);
+    }
+};
+
+Grafico::Grafico(const QString &nomeDaSerie, QColor cor, double limite, QWidget *pai)
+    : QCustomPlot(pai), linha(new Linha(cor, xAxis, yAxis)), marcas(new Marcas), limite(limite),
       retanguloDeAmpliacao(new QRubberBand(QRubberBand::Rectangle, this))
 {
-    setObjectName(nome);
-    setFocusPolicy(Qt::NoFocus);
+    linha->setObjectName(nomeDaSerie);
+    linha->setName(nomeDaSerie);
+    // Above the axes, so that a value at an end of the range shows over the frame.
+    addLayer(QStringLiteral("linha"), layer(QStringLiteral("axes")), limAbove);
+    linha->setLayer(QStringLiteral("linha"));
     setNotAntialiasedElements(QCP::aeAll);
     setBackground(palette().color(QPalette::Window));
     axisRect()->setBackground(Qt::NoBrush);
@@ -48,15 +53,21 @@ Grafico::Grafico(const QString &nome, const QString &nomeDaSerie, QColor cor, do
 
 void Grafico::configurarEixo(QCPAxis *eixo)
 {
-    eixo->setTicker(QSharedPointer<QCPAxisTicker>(new MarcasComSeparadores));
+    eixo->setTicker(marcas);
     eixo->setTickLabelFont(font());
     eixo->grid()->setPen(QPen(Qt::gray, 0, Qt::DotLine));
     eixo->grid()->setZeroLinePen(Qt::NoPen);
 }
 
-void Grafico::acrescentar(double y)
+void Grafico::usarSeparadores(Separadores s)
 {
-    linha->acrescentar(y);
+    marcas->separadores = s;
+    replot(rpQueuedReplot);
+}
+
+void Grafico::acrescentar(double y, bool lacuna)
+{
+    linha->acrescentar(y, lacuna);
     if (!foiAmpliado)
         seguirPontos();
     replot(rpQueuedReplot);

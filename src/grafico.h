@@ -2,6 +2,8 @@
 // with drag-to-zoom and drag-to-pan.
 #pragma once
 
+#include "formatos.h"
+
 #include <qcustomplot.h>
 
 class Linha;
@@ -12,11 +14,13 @@ class Grafico : public QCustomPlot
     Q_OBJECT
 
 public:
-    Grafico(const QString &nome, const QString &nomeDaSerie, QColor cor, double limite,
-            QWidget *pai);
+    // The vertical range is -limite to limite.
+    Grafico(const QString &nomeDaSerie, QColor cor, double limite, QWidget *pai);
 
-    // Both only mark the chart for redrawing, so several changes cost one redraw.
-    void acrescentar(double y);
+    // These only mark the chart for redrawing, so several changes cost one redraw.
+    void usarSeparadores(Separadores s);
+    // A gap is kept but not drawn: the tangent at its poles.
+    void acrescentar(double y, bool lacuna = false);
     void limpar();
 
     Linha *serie() const { return linha; }
@@ -30,6 +34,8 @@ protected:
     void wheelEvent(QWheelEvent *evento) override;
 
 private:
+    class Marcas;
+
     void configurarEixo(QCPAxis *eixo);
     void seguirPontos();
     void ampliar(const QRect &retangulo);
@@ -37,6 +43,7 @@ private:
     void deslocar(QPoint arrasto);
 
     Linha *linha;
+    QSharedPointer<Marcas> marcas;
     const double limite;
     bool foiAmpliado = false;
     Qt::MouseButton botaoArrastando = Qt::NoButton;

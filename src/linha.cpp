@@ -1,101 +1,93 @@
 #include "linha.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// Pixel rows of the values a summary or a single value stands for, extended as they come.
+// The rows one pixel column covers: the vertical runs of its points, clamped to just beyond
+// the visible rows (which leaves the pixels drawn unchanged) and merged where they overlap.
 class Alturas
 {
 public:
-    explicit Alturas(const Escala &escala) : escala(escala) {}
+    Alturas(double topo, double base) : topo(topo), base(base) {}
 
-    bool usarResumo(const Piramide::Resumo &resumo)
+    void incluir(double de, double ate)
     {
-        for (const Piramide::Faixa &faixa : resumo) {
-            if (!cabeInteira(faixa))
-                return false;
-        }
-        for (const Piramide::Faixa &faixa : resumo) {
-            if (!faixa.vazia()) {
-                usarValor(faixa.menor);
-                usarValor(faixa.maior);
-            }
-        }
-        return true;
+        if (cheia)
+            return;
+        de = std::clamp(de, topo, base);
+        ate = std::clamp(ate, topo, base);
+        cheia = de == topo && ate == base;
+        if (cheia)
+            trechos.assign(1, {de, ate});
+        else
+            trechos.push_back({de, ate});
     }
+    // A column covered from top to bottom takes nothing more.
+    bool completa() const { return cheia; }
 
-    void usarValor(double v)
+    void desenhar(double x, QVector<QLineF> &linhas)
     {
-        const double y = escala.linha(v);
-        menor = std::min(menor, y);
-        maior = std::max(maior, y);
+        std::sort(trechos.begin(), trechos.end());
+        for (std::size_t k = 0; k < trechos.size();) {
+            auto [de, ate] = trechos[k];
+            for (++k; k < trechos.size() && trechos[k].first <= ate; ++k)
+                ate = std::max(ate, trechos[k].second);
+            linhas.append(QLineF(x, de, x, ate));
+        }
     }
-
-    double menor = std::numeric_limits<double>::infinity();
-    double maior = -std::numeric_limits<double>::infinity();
 
 private:
-    // A range stands for its values when they all lie on one side of the point where values
-    // jump to the middle: its two ends then bound the rows of all of them.
-    bool cabeInteira(const Piramide::Faixa &faixa) const
-    {
-        if (faixa.vazia())
-            return true;
-        const double deMenor = escala.deslocamento(faixa.menor);
-        const double deMaior = escala.deslocamento(faixa.maior);
-        const bool menorAoMeio = Escala::vaiAoMeio(deMenor);
-        const bool maiorAoMeio = Escala::vaiAoMeio(deMaior);
-        if (!menorAoMeio && !maiorAoMeio)
-            return true;
-        return menorAoMeio && maiorAoMeio && (deMenor > 0) == (deMaior > 0);
-    }
-
-    const Escala &escala;
+    double topo;
+    double base;
+    bool cheia = false;
+    std::vector<std::pair<double, double>> trechos;
 };
 
 } // namespace
 
-Linha::Linha(const QString &nome, QColor cor, QCPAxis *eixoX, QCPAxis *eixoY)
-    : QCPAbstractPlottable(eixoX, eixoY)
+Linha::Linha(QColor cor, QCPAxis *eixoX, QCPAxis *eixoY) : QCPAbstractPlottable(eixoX, eixoY)
 {
-    setObjectName(nome);
-    setName(nome);
     setPen(QPen(cor, 0));
     setAntialiased(false);
     setSelectable(QCP::stNone);
 }
 
-void Linha::acrescentar(double y)
+void Linha::acrescentar(double y, bool lacuna)
 {
+    lacunas.acrescentar(pontos.tamanho(), y, lacuna);
     pontos.acrescentar(y);
 }
 
 void Linha::limpar()
 {
     pontos.limpar();
+    lacunas.limpar();
 }
 
-// The same arithmetic as QCustomPlot's own axes, so the line meets their frame and grid.
-Escala Linha::escala() const
+QRect Linha::clipRect() const
 {
-    const QCPRange x = keyAxis()->range();
-    const QCPRange y = valueAxis()->range();
-    const QRect area = valueAxis()->axisRect()->rect();
-    return {x.lower,
-            area.width() / x.size(),
-            static_cast<double>(area.left()),
-            y.lower,
-            area.height() / y.size(),
-            static_cast<double>(area.bottom()),
-            area.height() / 2.0};
+    return QCPAbstractPlottable::clipRect().adjusted(0, 0, 1, 1);
 }
 
-std::size_t Linha::ultimoDaColuna(const Escala &e, std::size_t primeiro, std::size_t limite) const
+// Points sit on whole pixel columns, so that all the points of a column share one.
+double Linha::coluna(std::size_t i) const
 {
-    const auto coluna = [&e](std::size_t i) { return e.coluna(static_cast<double>(i)); };
+    return std::round(keyAxis()->coordToPixel(static_cast<double>(i)));
+}
+
+QPointF Linha::ponto(std::size_t i) const
+{
+    return {coluna(i), valueAxis()->coordToPixel(pontos.valor(i))};
+}
+
+// The last point, up to limite, in the pixel column of point primeiro. The inverse mapping
+// gives an estimate that rounding may put one point off either way; stepping corrects it.
+std::size_t Linha::ultimoDaColuna(std::size_t primeiro, std::size_t limite) const
+{
     const double estaColuna = coluna(primeiro);
-    const double estimativa = (estaColuna + 0.5 - e.esquerda) / e.pixelsPorX + e.xInferior;
+    const double estimativa = keyAxis()->pixelToCoord(estaColuna + 0.5);
     std::size_t ultimo = primeiro;
     if (estimativa > static_cast<double>(primeiro))
         ultimo = std::min(limite, static_cast<std::size_t>(estimativa));
@@ -106,45 +98,50 @@ std::size_t Linha::ultimoDaColuna(const Escala &e, std::size_t primeiro, std::si
     return ultimo;
 }
 
-std::pair<double, double> Linha::alturasDe(const Escala &e, std::size_t primeiro,
-                                           std::size_t ultimo) const
+// The points primeiro..ultimo share one column: each run of them between gaps is a vertical
+// line from its lowest to its highest value, the same pixels as its segments.
+void Linha::desenharColuna(std::size_t primeiro, std::size_t ultimo, QVector<QLineF> &trechos) const
 {
-    Alturas alturas(e);
-    pontos.percorrer(primeiro, ultimo, alturas);
-    return {alturas.menor, alturas.maior};
+    const QRect area = clipRect();
+    Alturas alturas(area.top() - 2.0, area.bottom() + 2.0);
+    const auto incluir = [&](const Piramide::Faixa &f) {
+        alturas.incluir(valueAxis()->coordToPixel(f.maior), valueAxis()->coordToPixel(f.menor));
+    };
+    auto [lacuna, fim] = lacunas.entre(primeiro, ultimo);
+    std::size_t de = primeiro;
+    for (; lacuna < fim && !alturas.completa(); ++lacuna) {
+        const std::size_t ate = lacunas.indice(lacuna);
+        // A run between two gaps of this column was summarised as it was recorded.
+        if (ate > de + 1)
+            incluir(de == primeiro ? pontos.faixa(de, ate - 1) : lacunas.trechoAntes(lacuna));
+        de = ate + 1;
+    }
+    if (lacuna == fim && ultimo > de)
+        incluir(pontos.faixa(de, ultimo));
+    alturas.desenhar(coluna(primeiro), trechos);
 }
 
-// Column by column: a vertical run over the rows of the column's points, joined to the last
-// point of the column before. That lights the same pixels as one segment per pair of points.
+// Column by column: the column's vertical runs, joined to the last point of the column before.
+// That lights the same pixels as one segment per pair of neighbouring points.
 void Linha::draw(QCPPainter *painter)
 {
     const std::size_t n = pontos.tamanho();
     if (n < 2)
         return;
-    const QCPRange visiveis = keyAxis()->range();
+    const QCPRange chaves = keyAxis()->range();
     const auto indice = [n](double x) {
         return static_cast<std::size_t>(std::clamp(x, 0.0, static_cast<double>(n - 1)));
     };
-    const std::size_t fim = indice(std::ceil(visiveis.upper) + 1);
-    const QRect area = clipRect();
-    const Escala e = escala();
+    // One point beyond each end of the visible keys, for the segments that leave the plot.
+    const std::size_t inicio = indice(std::floor(chaves.lower) - 1);
+    const std::size_t fim = indice(std::ceil(chaves.upper) + 1);
 
-    QVector<QLine> trechos;
-    std::optional<QPointF> anterior;
-    for (std::size_t primeiro = indice(std::floor(visiveis.lower) - 1); primeiro <= fim;) {
-        const std::size_t ultimo = ultimoDaColuna(e, primeiro, fim);
-        const double x = e.coluna(static_cast<double>(primeiro));
-        const QPointF entrada(x, e.linha(pontos.valor(primeiro)));
-        if (anterior) {
-            if (const auto trecho = recortar(*anterior, entrada, area))
-                trechos.append(*trecho);
-        }
-        if (ultimo > primeiro) {
-            const auto [menor, maior] = alturasDe(e, primeiro, ultimo);
-            if (const auto trecho = recortar({x, menor}, {x, maior}, area))
-                trechos.append(*trecho);
-        }
-        anterior = QPointF(x, e.linha(pontos.valor(ultimo)));
+    QVector<QLineF> trechos;
+    for (std::size_t primeiro = inicio; primeiro <= fim;) {
+        const std::size_t ultimo = ultimoDaColuna(primeiro, fim);
+        if (primeiro > inicio && !lacunas.contem(primeiro - 1) && !lacunas.contem(primeiro))
+            trechos.append(QLineF(ponto(primeiro - 1), ponto(primeiro)));
+        desenharColuna(primeiro, ultimo, trechos);
         primeiro = ultimo + 1;
     }
     painter->setPen(pen());
@@ -173,32 +170,4 @@ QCPRange Linha::getValueRange(bool &foundRange, QCP::SignDomain, const QCPRange 
     const Piramide::Faixa total = pontos.faixaTotal();
     foundRange = !total.vazia();
     return foundRange ? QCPRange(total.menor, total.maior) : QCPRange();
-}
-
-// Liang-Barsky clipping, in doubles: a tangent pole can put an end billions of pixels away.
-std::optional<QLine> recortar(QPointF a, QPointF b, const QRect &area)
-{
-    const QRectF limites = QRectF(area).adjusted(-1, -1, 1, 1);
-    const double dx = b.x() - a.x();
-    const double dy = b.y() - a.y();
-    double t0 = 0;
-    double t1 = 1;
-    const auto cortar = [&](double p, double q) {
-        if (p == 0)
-            return q >= 0;
-        const double t = q / p;
-        if (p < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        return t0 <= t1;
-    };
-    if (!cortar(-dx, a.x() - limites.left()) || !cortar(dx, limites.right() - a.x()) ||
-        !cortar(-dy, a.y() - limites.top()) || !cortar(dy, limites.bottom() - a.y()))
-        return std::nullopt;
-    const auto ponto = [&](double t) {
-        return QPoint(static_cast<int>(std::lround(a.x() + t * dx)),
-                      static_cast<int>(std::lround(a.y() + t * dy)));
-    };
-    return QLine(ponto(t0), ponto(t1));
 }

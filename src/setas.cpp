@@ -9,11 +9,9 @@
 
 #include <algorithm>
 
-Setas::Setas(const QString &nome, QLineEdit *companheira, Faixa faixa, QWidget *pai)
+Setas::Setas(QLineEdit *companheira, Faixa faixa, QWidget *pai)
     : QWidget(pai), companheira(companheira), faixa(faixa)
 {
-    setObjectName(nome);
-    setFocusPolicy(Qt::NoFocus);
     auto *coluna = new QVBoxLayout(this);
     coluna->setContentsMargins(0, 0, 0, 0);
     coluna->setSpacing(0);
@@ -48,9 +46,15 @@ void Setas::passo(int sentido)
     escreverPosicao();
 }
 
+void Setas::usarSeparadores(Separadores s)
+{
+    separadores = s;
+    escreverPosicao();
+}
+
 void Setas::escreverPosicao()
 {
-    companheira->setText(textoPadrao(faixa.posicao, 0, 0));
+    companheira->setText(textoPadrao(faixa.posicao, 0, 0, separadores));
 }
 
 bool Setas::eventFilter(QObject *objeto, QEvent *evento)

@@ -2,6 +2,8 @@
 // write it into the box.
 #pragma once
 
+#include "formatos.h"
+
 #include <QWidget>
 
 class QLineEdit;
@@ -20,7 +22,10 @@ public:
         int posicao;
     };
 
-    Setas(const QString &nome, QLineEdit *companheira, Faixa faixa, QWidget *pai);
+    Setas(QLineEdit *companheira, Faixa faixa, QWidget *pai);
+
+    // The box shows the position with these separators' thousands separator.
+    void usarSeparadores(Separadores s);
 
     int posicao() const { return faixa.posicao; }
     int minimo() const { return faixa.minimo; }
@@ -43,4 +48,5 @@ private:
 
     QLineEdit *companheira;
     Faixa faixa;
+    Separadores separadores;
 };

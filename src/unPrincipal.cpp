@@ -3,7 +3,6 @@
 #include "angulo.h"
 #include "barra.h"
 #include "conversao.h"
-#include "formatos.h"
 #include "grafico.h"
 #include "mensagem.h"
 #include "setas.h"
@@ -22,15 +21,25 @@
 
 namespace {
 
-// The figure's fixed geometry, in window pixels.
+// The figure's geometry, in window pixels: everything else of it is measured from these.
 constexpr QPoint centro(220, 220);
+// Also the pixels per unit of cosine, sine and tangent.
 constexpr int raio = 200;
-constexpr QRect regiaoDaFigura(0, 0, 448, 440);
 constexpr int espessuraDaBarra = 6;
+// Room around the circle for the axis labels; a tick repaints the whole of it.
+constexpr int margemDaFigura = 20;
+constexpr QRect regiaoDaFigura(centro - QPoint(raio + margemDaFigura, raio + margemDaFigura),
+                               QSize(2 * (raio + margemDaFigura), 2 * (raio + margemDaFigura)));
 
 const QColor azul(0, 0, 255);
 const QColor vermelho(255, 0, 0);
 const QColor verde(0, 128, 0);
+
+// What each readout is, for its accessible name.
+const QString grandezaAngulo = QStringLiteral("Ângulo");
+const QString grandezaCosseno = QStringLiteral("Cosseno");
+const QString grandezaSeno = QStringLiteral("Seno");
+const QString grandezaTangente = QStringLiteral("Tangente");
 
 // Labels size themselves to their text; an empty one keeps a width of 3.
 void escrever(QLabel *rotulo, const QString &texto)
@@ -46,58 +55,9 @@ void escreverLeitura(QLabel *rotulo, const QString &grandeza, const QString &tex
     rotulo->setAccessibleName(grandeza + QStringLiteral(": ") + texto);
 }
 
-void descrever(QWidget *controle, const QString &nome, const QString &descricao)
-{
-    if (!nome.isEmpty())
-        controle->setAccessibleName(nome);
-    controle->setAccessibleDescription(descricao);
-}
-
-QLabel *criarRotulo(QWidget *pai, const char *nome, QPoint lugar, const QString &texto,
-                    QColor cor = Qt::black)
-{
-    auto *rotulo = new QLabel(pai);
-    rotulo->setObjectName(QLatin1String(nome));
-    rotulo->setAutoFillBackground(true);
-    QPalette paleta = rotulo->palette();
-    paleta.setColor(QPalette::WindowText, cor);
-    rotulo->setPalette(paleta);
-    rotulo->move(lugar);
-    escrever(rotulo, texto);
-    return rotulo;
-}
-
-QPushButton *criarBotao(QWidget *pai, const char *nome, QRect lugar, const QString &texto)
-{
-    auto *botao = new QPushButton(texto, pai);
-    botao->setObjectName(QLatin1String(nome));
-    botao->setGeometry(lugar);
-    // Enter presses the focused button, as Space does; no button is the window's default.
-    botao->setAutoDefault(true);
-    return botao;
-}
-
-QLineEdit *criarCaixa(QWidget *pai, const char *nome, QRect lugar, const QString &texto)
-{
-    auto *caixa = new QLineEdit(texto, pai);
-    caixa->setObjectName(QLatin1String(nome));
-    caixa->setGeometry(lugar);
-    return caixa;
-}
-
-QLineEdit *criarCaixaSomenteLeitura(QWidget *pai, const char *nome, QRect lugar)
-{
-    QLineEdit *caixa = criarCaixa(pai, nome, lugar, QString());
-    caixa->setReadOnly(true);
-    QPalette paleta = caixa->palette();
-    paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
-    caixa->setPalette(paleta);
-    return caixa;
-}
-
 int truncarEmPixels(long double valor)
 {
-    return static_cast<int>(valor * 200);
+    return static_cast<int>(valor * raio);
 }
 
 // The window was laid out for MS Sans Serif. Debian's fonts-wine has a font of that name with its
@@ -118,6 +78,7 @@ TForm1::TForm1(QWidget *pai) : QWidget(pai)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Aula de Quelvaro"));
+    setAccessibleDescription(QStringLiteral("Círculo trigonométrico animado"));
     setFixedSize(792, 551);
     setFont(fonteDaJanela());
     QPalette paleta = palette();
@@ -126,104 +87,216 @@ TForm1::TForm1(QWidget *pai) : QWidget(pai)
     setPalette(paleta);
     setAutoFillBackground(true);
 
-    lerSeparadores();
     criarControles();
-    descreverControles();
+    usarSeparadores(separadoresDe(QLocale::system()));
     ligarEventos();
     definirOrdemDeTabulacao();
     centralizarNaTela();
     Button1->setFocus();
 }
 
+// Every control, in creation order, with all its definition says of it.
 void TForm1::criarControles()
 {
-    Label1 = criarRotulo(this, "Label1", {176, 440}, {});
-    Label2 = criarRotulo(this, "Label2", {176, 456}, {}, azul);
-    Label3 = criarRotulo(this, "Label3", {176, 472}, {}, vermelho);
-    Label4 = criarRotulo(this, "Label4", {128, 440}, QStringLiteral("Angulo:"));
-    Label5 = criarRotulo(this, "Label5", {128, 456}, QStringLiteral("Cos:"));
-    Label6 = criarRotulo(this, "Label6", {128, 472}, QStringLiteral("Sen:"));
-    r_cos = new Barra(QStringLiteral("r_cos"), azul, this);
-    r_sen = new Barra(QStringLiteral("r_sen"), vermelho, this);
-    Label7 = criarRotulo(this, "Label7", {128, 488}, QStringLiteral("Tan:"));
-    Label8 = criarRotulo(this, "Label8", {176, 488}, {}, verde);
-    r_tan = new Barra(QStringLiteral("r_tan"), verde, this);
-    Label9 = criarRotulo(this, "Label9", {304, 472}, QStringLiteral("Inc. (°)"));
-    Label10 = criarRotulo(this, "Label10", {352, 472}, QStringLiteral("Inc. (ms)"));
-    Button1 = criarBotao(this, "Button1", {8, 440, 75, 25}, QStringLiteral("Iniciar"));
-    Button2 = criarBotao(this, "Button2", {8, 472, 75, 25}, QStringLiteral("Parar"));
-
-    Chart2 = new Grafico(QStringLiteral("Chart2"), QStringLiteral("Series2"), vermelho, 1, this);
-    Chart2->setGeometry(448, 184, 336, 180);
-    Chart3 = new Grafico(QStringLiteral("Chart3"), QStringLiteral("Series1"), azul, 1, this);
-    Chart3->setGeometry(448, 0, 336, 180);
-    Chart1 = new Grafico(QStringLiteral("Chart1"), QStringLiteral("Series3"), verde, 20, this);
-    Chart1->setGeometry(448, 368, 336, 180);
-
-    Button3 = criarBotao(this, "Button3", {328, 440, 75, 25}, QStringLiteral("Limpar"));
-    Edit1 = criarCaixaSomenteLeitura(this, "Edit1", {304, 488, 25, 21});
-    UpDown1 = new Setas(QStringLiteral("UpDown1"), Edit1, {-10, 10, 1, 1}, this);
-    UpDown1->setGeometry(329, 488, 16, 21);
-    Edit2 = criarCaixaSomenteLeitura(this, "Edit2", {352, 488, 33, 21});
-    UpDown2 = new Setas(QStringLiteral("UpDown2"), Edit2, {10, 1000, 10, 100}, this);
-    UpDown2->setGeometry(385, 488, 16, 21);
-
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(8, 512, 305, 33);
+    Label1 =
+        criarRotulo(this, {.nome = "Label1",
+                           .lugar = {176, 440, 3, 13},
+                           .nomeAcessivel = grandezaAngulo,
+                           .descricao = QStringLiteral("O ângulo mostrado, em graus e radianos")});
+    Label2 = criarRotulo(this, {.nome = "Label2",
+                                .lugar = {176, 456, 3, 13},
+                                .cor = azul,
+                                .nomeAcessivel = grandezaCosseno,
+                                .descricao = QStringLiteral("O cosseno do ângulo mostrado")});
+    Label3 = criarRotulo(this, {.nome = "Label3",
+                                .lugar = {176, 472, 3, 13},
+                                .cor = vermelho,
+                                .nomeAcessivel = grandezaSeno,
+                                .descricao = QStringLiteral("O seno do ângulo mostrado")});
+    Label4 = criarRotulo(this, {.nome = "Label4",
+                                .lugar = {128, 440, 36, 13},
+                                .texto = QStringLiteral("Angulo:"),
+                                .descricao = QStringLiteral("Título")});
+    Label5 = criarRotulo(this, {.nome = "Label5",
+                                .lugar = {128, 456, 21, 13},
+                                .texto = QStringLiteral("Cos:"),
+                                .descricao = QStringLiteral("Título")});
+    Label6 = criarRotulo(this, {.nome = "Label6",
+                                .lugar = {128, 472, 22, 13},
+                                .texto = QStringLiteral("Sen:"),
+                                .descricao = QStringLiteral("Título")});
+    r_cos = definir(
+        new Barra(azul, this),
+        {.nome = "r_cos",
+         .lugar = {1, 1, 0, 0},
+         .nomeAcessivel = QStringLiteral("Barra do cosseno"),
+         .descricao = QStringLiteral("Azul, sobre o eixo horizontal, do centro ao pé do ponto")});
+    r_sen = definir(new Barra(vermelho, this),
+                    {.nome = "r_sen",
+                     .lugar = {1, 1, 0, 0},
+                     .nomeAcessivel = QStringLiteral("Barra do seno"),
+                     .descricao = QStringLiteral(
+                         "Vermelha, sobre o eixo vertical, do centro à altura do ponto")});
+    Label7 = criarRotulo(this, {.nome = "Label7",
+                                .lugar = {128, 488, 22, 13},
+                                .texto = QStringLiteral("Tan:"),
+                                .descricao = QStringLiteral("Título")});
+    Label8 = criarRotulo(this, {.nome = "Label8",
+                                .lugar = {176, 488, 3, 13},
+                                .cor = verde,
+                                .nomeAcessivel = grandezaTangente,
+                                .descricao = QStringLiteral("A tangente do ângulo mostrado")});
+    r_tan = definir(
+        new Barra(verde, this),
+        {.nome = "r_tan",
+         .lugar = {1, 1, 0, 0},
+         .nomeAcessivel = QStringLiteral("Barra da tangente"),
+         .descricao = QStringLiteral("Verde, sobre a reta tangente ao círculo no lado direito")});
+    Label9 = criarRotulo(this, {.nome = "Label9",
+                                .lugar = {304, 472, 31, 13},
+                                .texto = QStringLiteral("Inc. (°)"),
+                                .descricao = QStringLiteral("Título")});
+    Label10 = criarRotulo(this, {.nome = "Label10",
+                                 .lugar = {352, 472, 40, 13},
+                                 .texto = QStringLiteral("Inc. (ms)"),
+                                 .descricao = QStringLiteral("Título")});
+    Button1 = criarBotao(this, {.nome = "Button1",
+                                .lugar = {8, 440, 75, 25},
+                                .texto = QStringLiteral("Iniciar"),
+                                .descricao = QStringLiteral("Inicia a animação"),
+                                .tabulacao = 0});
+    Button2 = criarBotao(this, {.nome = "Button2",
+                                .lugar = {8, 472, 75, 25},
+                                .texto = QStringLiteral("Parar"),
+                                .descricao = QStringLiteral("Para a animação"),
+                                .tabulacao = 1});
+    Chart2 = definir(new Grafico(QStringLiteral("Series2"), vermelho, 1, this),
+                     {.nome = "Chart2",
+                      .lugar = {448, 184, 336, 180},
+                      .nomeAcessivel = QStringLiteral("Gráfico do seno"),
+                      .descricao = QStringLiteral("O seno de cada ângulo mostrado, em vermelho")});
+    Chart3 = definir(new Grafico(QStringLiteral("Series1"), azul, 1, this),
+                     {.nome = "Chart3",
+                      .lugar = {448, 0, 336, 180},
+                      .nomeAcessivel = QStringLiteral("Gráfico do cosseno"),
+                      .descricao = QStringLiteral("O cosseno de cada ângulo mostrado, em azul")});
+    Chart1 = definir(new Grafico(QStringLiteral("Series3"), verde, 20, this),
+                     {.nome = "Chart1",
+                      .lugar = {448, 368, 336, 180},
+                      .nomeAcessivel = QStringLiteral("Gráfico da tangente"),
+                      .descricao = QStringLiteral("A tangente de cada ângulo mostrado, em verde")});
+    Button3 =
+        criarBotao(this, {.nome = "Button3",
+                          .lugar = {328, 440, 75, 25},
+                          .texto = QStringLiteral("Limpar"),
+                          .descricao = QStringLiteral("Volta a zero graus e apaga os gráficos"),
+                          .tabulacao = 2});
+    Edit1 = criarCaixa(this,
+                       {.nome = "Edit1",
+                        .lugar = {304, 488, 25, 21},
+                        .nomeAcessivel = QStringLiteral("Passo em graus"),
+                        .descricao = QStringLiteral(
+                            "Graus somados a cada passo; setas para cima e para baixo mudam"),
+                        .tabulacao = 3},
+                       true);
+    UpDown1 = definir(
+        new Setas(Edit1, {.minimo = -10, .maximo = 10, .incremento = 1, .posicao = 1}, this),
+        {.nome = "UpDown1",
+         .lugar = {329, 488, 16, 21},
+         .nomeAcessivel = QStringLiteral("Setas do passo"),
+         .descricao = QStringLiteral("Aumentam ou diminuem o passo")});
+    Edit2 = criarCaixa(
+        this,
+        {.nome = "Edit2",
+         .lugar = {352, 488, 33, 21},
+         .nomeAcessivel = QStringLiteral("Intervalo em milissegundos"),
+         .descricao = QStringLiteral("Tempo entre os passos; setas para cima e para baixo mudam"),
+         .tabulacao = 4},
+        true);
+    UpDown2 = definir(
+        new Setas(Edit2, {.minimo = 10, .maximo = 1000, .incremento = 10, .posicao = 100}, this),
+        {.nome = "UpDown2",
+         .lugar = {385, 488, 16, 21},
+         .nomeAcessivel = QStringLiteral("Setas do intervalo"),
+         .descricao = QStringLiteral("Aumentam ou diminuem o intervalo")});
+    Panel1 = definir(new QFrame(this),
+                     {.nome = "Panel1",
+                      .lugar = {8, 512, 305, 33},
+                      .nomeAcessivel = QStringLiteral("Escolha de ângulo"),
+                      .descricao = QStringLiteral("Digite um ângulo em graus e mostre-o")});
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(1);
-    Label11 = criarRotulo(Panel1, "Label11", {8, 8}, QStringLiteral("Escolha um ângulo em graus:"));
-    Button4 = criarBotao(Panel1, "Button4", {224, 8, 75, 20}, QStringLiteral("Mostrar!"));
-    Edit3 = criarCaixa(Panel1, "Edit3", {152, 8, 49, 21}, {});
-
-    Button5 = criarBotao(this, "Button5", {328, 512, 75, 33}, QStringLiteral("Sobre..."));
+    Label11 = criarRotulo(Panel1, {.nome = "Label11",
+                                   .lugar = {8, 8, 139, 13},
+                                   .texto = QStringLiteral("Escolha um ângulo em graus:"),
+                                   .descricao = QStringLiteral("Título")});
+    Button4 = criarBotao(Panel1, {.nome = "Button4",
+                                  .lugar = {224, 8, 75, 20},
+                                  .texto = QStringLiteral("Mostrar!"),
+                                  .descricao = QStringLiteral("Mostra o ângulo digitado"),
+                                  .tabulacao = 5});
+    Edit3 = criarCaixa(Panel1,
+                       {.nome = "Edit3",
+                        .lugar = {152, 8, 49, 21},
+                        .nomeAcessivel = QStringLiteral("Ângulo em graus"),
+                        .descricao = QStringLiteral("Um número inteiro de graus para mostrar"),
+                        .tabulacao = 6},
+                       false);
+    Button5 = criarBotao(this, {.nome = "Button5",
+                                .lugar = {328, 512, 75, 33},
+                                .texto = QStringLiteral("Sobre..."),
+                                .descricao = QStringLiteral("Sobre o programa"),
+                                .tabulacao = 7});
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
+    // The interval control's start position is the timer's start interval.
+    Timer1->setInterval(UpDown2->posicao());
     Timer1->setTimerType(Qt::PreciseTimer);
 }
 
-void TForm1::descreverControles()
+// What every control takes from its definition, whatever its kind.
+template <class T> T *TForm1::definir(T *controle, const Definicao &d)
 {
-    descrever(this, {}, QStringLiteral("Círculo trigonométrico animado"));
-    descrever(Label1, QStringLiteral("Ângulo"),
-              QStringLiteral("O ângulo mostrado, em graus e radianos"));
-    descrever(Label2, QStringLiteral("Cosseno"), QStringLiteral("O cosseno do ângulo mostrado"));
-    descrever(Label3, QStringLiteral("Seno"), QStringLiteral("O seno do ângulo mostrado"));
-    descrever(Label8, QStringLiteral("Tangente"), QStringLiteral("A tangente do ângulo mostrado"));
-    for (QLabel *titulo : {Label4, Label5, Label6, Label7, Label9, Label10, Label11})
-        descrever(titulo, {}, QStringLiteral("Título"));
-    descrever(r_cos, QStringLiteral("Barra do cosseno"),
-              QStringLiteral("Azul, sobre o eixo horizontal, do centro ao pé do ponto"));
-    descrever(r_sen, QStringLiteral("Barra do seno"),
-              QStringLiteral("Vermelha, sobre o eixo vertical, do centro à altura do ponto"));
-    descrever(r_tan, QStringLiteral("Barra da tangente"),
-              QStringLiteral("Verde, sobre a reta tangente ao círculo no lado direito"));
-    descrever(Button1, {}, QStringLiteral("Inicia a animação"));
-    descrever(Button2, {}, QStringLiteral("Para a animação"));
-    descrever(Button3, {}, QStringLiteral("Volta a zero graus e apaga os gráficos"));
-    descrever(Button4, {}, QStringLiteral("Mostra o ângulo digitado"));
-    descrever(Button5, {}, QStringLiteral("Sobre o programa"));
-    descrever(Edit1, QStringLiteral("Passo em graus"),
-              QStringLiteral("Graus somados a cada passo; setas para cima e para baixo mudam"));
-    descrever(Edit2, QStringLiteral("Intervalo em milissegundos"),
-              QStringLiteral("Tempo entre os passos; setas para cima e para baixo mudam"));
-    descrever(Edit3, QStringLiteral("Ângulo em graus"),
-              QStringLiteral("Um número inteiro de graus para mostrar"));
-    descrever(UpDown1, QStringLiteral("Setas do passo"),
-              QStringLiteral("Aumentam ou diminuem o passo"));
-    descrever(UpDown2, QStringLiteral("Setas do intervalo"),
-              QStringLiteral("Aumentam ou diminuem o intervalo"));
-    descrever(Panel1, QStringLiteral("Escolha de ângulo"),
-              QStringLiteral("Digite um ângulo em graus e mostre-o"));
-    descrever(Chart3, QStringLiteral("Gráfico do cosseno"),
-              QStringLiteral("O cosseno de cada ângulo mostrado, em azul"));
-    descrever(Chart2, QStringLiteral("Gráfico do seno"),
-              QStringLiteral("O seno de cada ângulo mostrado, em vermelho"));
-    descrever(Chart1, QStringLiteral("Gráfico da tangente"),
-              QStringLiteral("A tangente de cada ângulo mostrado, em verde"));
+    controle->setObjectName(QLatin1String(d.nome));
+    controle->setGeometry(d.lugar);
+    if (!d.nomeAcessivel.isEmpty())
+        controle->setAccessibleName(d.nomeAcessivel);
+    controle->setAccessibleDescription(d.descricao);
+    controle->setFocusPolicy(d.tabulacao < 0 ? Qt::NoFocus : Qt::StrongFocus);
+    controles.push_back({controle, d});
+    return controle;
+}
+
+QLabel *TForm1::criarRotulo(QWidget *pai, const Definicao &d)
+{
+    auto *rotulo = definir(new QLabel(pai), d);
+    rotulo->setAutoFillBackground(true);
+    QPalette paleta = rotulo->palette();
+    paleta.setColor(QPalette::WindowText, d.cor);
+    rotulo->setPalette(paleta);
+    escrever(rotulo, d.texto);
+    return rotulo;
+}
+
+QPushButton *TForm1::criarBotao(QWidget *pai, const Definicao &d)
+{
+    auto *botao = definir(new QPushButton(d.texto, pai), d);
+    // Enter presses the focused button, as Space does; no button is the window's default.
+    botao->setAutoDefault(true);
+    return botao;
+}
+
+QLineEdit *TForm1::criarCaixa(QWidget *pai, const Definicao &d, bool somenteLeitura)
+{
+    auto *caixa = definir(new QLineEdit(d.texto, pai), d);
+    if (!somenteLeitura)
+        return caixa;
+    caixa->setReadOnly(true);
+    QPalette paleta = caixa->palette();
+    paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
+    caixa->setPalette(paleta);
+    return caixa;
 }
 
 void TForm1::ligarEventos()
@@ -239,11 +312,16 @@ void TForm1::ligarEventos()
 
 void TForm1::definirOrdemDeTabulacao()
 {
-    for (QWidget *controle : std::initializer_list<QWidget *>{Chart1, Chart2, Chart3, Panel1})
-        controle->setFocusPolicy(Qt::NoFocus);
-    QWidget *ordem[] = {Button1, Button2, Button3, Edit1, Edit2, Button4, Edit3, Button5};
-    for (std::size_t i = 1; i < std::size(ordem); ++i)
-        setTabOrder(ordem[i - 1], ordem[i]);
+    std::vector<const Controle *> caminho;
+    for (const Controle &c : controles) {
+        if (c.definicao.tabulacao >= 0)
+            caminho.push_back(&c);
+    }
+    std::sort(caminho.begin(), caminho.end(), [](const Controle *a, const Controle *b) {
+        return a->definicao.tabulacao < b->definicao.tabulacao;
+    });
+    for (std::size_t i = 1; i < caminho.size(); ++i)
+        setTabOrder(caminho[i - 1]->widget, caminho[i]->widget);
 }
 
 void TForm1::centralizarNaTela()
@@ -253,22 +331,30 @@ void TForm1::centralizarNaTela()
          tela.y() + std::max(0, (tela.height() - height()) / 2));
 }
 
+void TForm1::usarSeparadores(Separadores s)
+{
+    separadores = s;
+    UpDown1->usarSeparadores(s);
+    UpDown2->usarSeparadores(s);
+    for (Grafico *grafico : {Chart1, Chart2, Chart3})
+        grafico->usarSeparadores(s);
+}
+
 void TForm1::Timer1Timer()
 {
     const Avaliacao valores = avaliar(angulo);
-    mostrarLeituras(valores);
+    mostrarLeituras(leiturasDe(angulo, valores, separadores));
     mostrarFigura(valores);
     acrescentarPontos(valores);
     avancar();
 }
 
-void TForm1::mostrarLeituras(const Avaliacao &valores)
+void TForm1::mostrarLeituras(const Leituras &leituras)
 {
-    escreverLeitura(Label1, QStringLiteral("Ângulo"), textoAngulo(angulo, valores.radianos));
-    escreverLeitura(Label2, QStringLiteral("Cosseno"), textoValor(valores.cosseno));
-    escreverLeitura(Label3, QStringLiteral("Seno"), textoValor(valores.seno));
-    escreverLeitura(Label8, QStringLiteral("Tangente"),
-                    textoTangente(valores.tangenteDefinida, valores.tangente));
+    escreverLeitura(Label1, grandezaAngulo, leituras.angulo);
+    escreverLeitura(Label2, grandezaCosseno, leituras.cosseno);
+    escreverLeitura(Label3, grandezaSeno, leituras.seno);
+    escreverLeitura(Label8, grandezaTangente, leituras.tangente);
 }
 
 void TForm1::mostrarFigura(const Avaliacao &valores)
@@ -288,11 +374,28 @@ void TForm1::mostrarFigura(const Avaliacao &valores)
     update(regiaoDaFigura);
 }
 
+// The static figure again, with the pen the last tick left, and no bars.
+void TForm1::limparFigura()
+{
+    for (Barra *barra : {r_cos, r_sen, r_tan})
+        barra->resize(0, 0);
+    pontoNoCirculo.reset();
+    update(regiaoDaFigura);
+}
+
 void TForm1::acrescentarPontos(const Avaliacao &valores)
 {
     Chart3->acrescentar(static_cast<double>(valores.cosseno));
     Chart2->acrescentar(static_cast<double>(valores.seno));
-    Chart1->acrescentar(static_cast<double>(valores.tangente));
+    // At a pole the value is kept, but the line breaks there.
+    Chart1->acrescentar(static_cast<double>(valores.tangente), !valores.tangenteDefinida);
+}
+
+void TForm1::limparGraficos()
+{
+    Chart3->limpar();
+    Chart2->limpar();
+    Chart1->limpar();
 }
 
 void TForm1::avancar()
@@ -322,26 +425,21 @@ void TForm1::UpDown2Changing(int novaPosicao)
 void TForm1::Button3Click()
 {
     angulo = 0;
-    mostrarLeituras(avaliar(0));
-    for (Barra *barra : {r_cos, r_sen, r_tan})
-        barra->resize(0, 0);
-    Chart3->limpar();
-    Chart2->limpar();
-    Chart1->limpar();
-    pontoNoCirculo.reset();
-    update(regiaoDaFigura);
+    mostrarLeituras(leiturasDe(angulo, avaliar(angulo), separadores));
+    limparFigura();
+    limparGraficos();
 }
 
+// A text that is not a whole number changes nothing: the charts are the class's only record.
 void TForm1::Button4Click()
 {
-    Button3Click();
-    if (const auto valor = textoParaInteiro(Edit3->text())) {
-        angulo = *valor;
-    } else {
+    const auto valor = textoParaInteiro(Edit3->text());
+    if (!valor) {
         mostrarMensagem(QStringLiteral("O valor fornecido é inválido!"));
-        // Ticks go on while the message is open; the command still shows 0 degrees.
-        angulo = 0;
+        return;
     }
+    Button3Click();
+    angulo = *valor;
     Timer1Timer();
 }
 
@@ -354,7 +452,7 @@ void TForm1::Button5Click()
 void TForm1::changeEvent(QEvent *evento)
 {
     if (evento->type() == QEvent::LocaleChange)
-        lerSeparadores();
+        usarSeparadores(separadoresDe(QLocale::system()));
     QWidget::changeEvent(evento);
 }
 
@@ -380,15 +478,16 @@ void TForm1::FormPaint(QPainter &p)
         desenharProjecoes(p, *pontoNoCirculo);
 }
 
+// Each label's top-left corner sits a few pixels out from one end of the axes.
 void TForm1::desenharRotulosDosEixos(QPainter &p)
 {
-    const auto rotulo = [&p](int x, int y, const QString &texto) {
-        p.drawText(QRect(x, y, 40, 20), Qt::AlignLeft | Qt::AlignTop, texto);
+    const auto rotulo = [&p](QPoint ponta, QPoint afastamento, const QString &texto) {
+        p.drawText(QRect(ponta + afastamento, QSize(40, 20)), Qt::AlignLeft | Qt::AlignTop, texto);
     };
-    rotulo(5, 214, QStringLiteral("-1"));
-    rotulo(427, 214, QStringLiteral("1"));
-    rotulo(214, 426, QStringLiteral("-1"));
-    rotulo(217, 6, QStringLiteral("1"));
+    rotulo(centro - QPoint(raio, 0), {-15, -6}, QStringLiteral("-1"));
+    rotulo(centro + QPoint(raio, 0), {7, -6}, QStringLiteral("1"));
+    rotulo(centro + QPoint(0, raio), {-6, 6}, QStringLiteral("-1"));
+    rotulo(centro - QPoint(0, raio), {-3, -14}, QStringLiteral("1"));
 }
 
 // The whole circle filled with the background, plus one radius to q (none when q is the centre).

@@ -1,13 +1,18 @@
 // The main window: its controls, the circle figure and every handler of the program.
 #pragma once
 
+#include "formatos.h"
+
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 struct Avaliacao;
+struct Leituras;
 class Barra;
 class Grafico;
 class QFrame;
@@ -28,6 +33,10 @@ public:
     // The current angle in whole degrees, never reduced to one turn.
     std::int32_t angulo = 0;
 
+    // The separators of every number the window shows; read from the system's locale at start
+    // and whenever it changes.
+    void usarSeparadores(Separadores s);
+
     void Timer1Timer();
     void Button1Click();
     void Button2Click();
@@ -41,15 +50,37 @@ protected:
     void changeEvent(QEvent *evento) override;
 
 private:
+    // Everything the window's definition says of one control.
+    struct Definicao
+    {
+        const char *nome;
+        QRect lugar; // in the parent's pixels
+        QString texto = {};
+        QColor cor = Qt::black;     // a label's font colour
+        QString nomeAcessivel = {}; // empty: the text names it
+        QString descricao = {};
+        int tabulacao = -1; // place on the Tab key's path; -1: not on it
+    };
+    struct Controle
+    {
+        QWidget *widget;
+        Definicao definicao;
+    };
+
     void criarControles();
-    void descreverControles();
+    template <class T> T *definir(T *controle, const Definicao &d);
+    QLabel *criarRotulo(QWidget *pai, const Definicao &d);
+    QPushButton *criarBotao(QWidget *pai, const Definicao &d);
+    QLineEdit *criarCaixa(QWidget *pai, const Definicao &d, bool somenteLeitura);
     void ligarEventos();
     void definirOrdemDeTabulacao();
     void centralizarNaTela();
 
-    void mostrarLeituras(const Avaliacao &valores);
+    void mostrarLeituras(const Leituras &leituras);
     void mostrarFigura(const Avaliacao &valores);
+    void limparFigura();
     void acrescentarPontos(const Avaliacao &valores);
+    void limparGraficos();
     void avancar();
 
     void FormPaint(QPainter &p);
@@ -59,16 +90,26 @@ private:
     void desenharProjecoes(QPainter &p, QPoint ponto);
     static int Absoluto(int n);
 
+    // Creation order is stacking order. The readouts: Label1 the angle, Label2 the cosine,
+    // Label3 the sine, Label8 the tangent; Label4 to Label7 their titles, Label9 and Label10
+    // the titles of the step and interval boxes, Label11 the angle box's.
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
     QLabel *Label9, *Label10, *Label11;
+    // The bars of the cosine, the sine and the tangent.
     Barra *r_cos, *r_sen, *r_tan;
+    // Iniciar, Parar, Limpar, Mostrar! and Sobre...
     QPushButton *Button1, *Button2, *Button3, *Button4, *Button5;
+    // Chart1 holds the tangent (Series3), Chart2 the sine (Series2), Chart3 the cosine (Series1).
     Grafico *Chart1, *Chart2, *Chart3;
+    // UpDown1 steps Edit1, the step in degrees; UpDown2 steps Edit2, the interval in ms.
     Setas *UpDown1, *UpDown2;
+    // Edit3 is the typed angle, in Panel1 with its title and Button4.
     QLineEdit *Edit1, *Edit2, *Edit3;
     QFrame *Panel1;
     QTimer *Timer1;
+    std::vector<Controle> controles;
 
+    Separadores separadores;
     // What the figure shows: the pen width the last drawing left (1 until the first tick) and
     // the end of the radius, none while only the static figure stands.
     int larguraDaCaneta = 1;

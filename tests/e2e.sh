@@ -7,7 +7,13 @@ programa=$1
 captura=${2:-}
 tmp=$(mktemp -d)
 pids=()
+quelvaro=
+# On every way out: the program (inside its session bus) first, then the display it used.
 encerrar() {
+    if [ -n "$quelvaro" ]; then
+        pkill -P "$quelvaro" 2>/dev/null || true
+        kill "$quelvaro" 2>/dev/null || true
+    fi
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     rm -rf "$tmp"
 }

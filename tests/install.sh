@@ -11,8 +11,9 @@ falhar() {
 }
 
 cmake --install "$construcao" --prefix "$tmp/usr" >/dev/null
-for arquivo in bin/quelvaro share/applications/quelvaro.desktop \
-    share/icons/hicolor/scalable/apps/quelvaro.svg; do
+instalados=(bin/quelvaro share/applications/quelvaro.desktop
+    share/icons/hicolor/scalable/apps/quelvaro.svg share/metainfo/io.github.quelvaro.metainfo.xml)
+for arquivo in "${instalados[@]}"; do
     [ -f "$tmp/usr/$arquivo" ] || falhar "not installed: $arquivo"
 done
 [ -x "$tmp/usr/bin/quelvaro" ] || falhar "program not executable"
@@ -20,6 +21,8 @@ entrada=$tmp/usr/share/applications/quelvaro.desktop
 desktop-file-validate "$entrada" || falhar "desktop entry does not validate"
 grep -qx 'Categories=Education;Math;' "$entrada" || falhar "categories"
 grep -qx 'Name=Aula de Quelvaro' "$entrada" || falhar "name"
+appstreamcli validate --no-net "$tmp/usr/share/metainfo/io.github.quelvaro.metainfo.xml" ||
+    falhar "AppStream metainfo does not validate"
 convert "$tmp/usr/share/icons/hicolor/scalable/apps/quelvaro.svg" "$tmp/icone.png" ||
     falhar "icon does not render"
 
@@ -30,8 +33,7 @@ for d in libqt6widgets6 libqcustomplot2.1-qt6; do
     [[ "$dependencias" == *"$d"* ]] || falhar "package does not depend on $d: $dependencias"
 done
 conteudo=$(dpkg-deb -c "$pacote")
-for arquivo in usr/bin/quelvaro usr/share/applications/quelvaro.desktop \
-    usr/share/icons/hicolor/scalable/apps/quelvaro.svg; do
-    [[ "$conteudo" == *"./$arquivo"* ]] || falhar "not in the package: $arquivo"
+for arquivo in "${instalados[@]}"; do
+    [[ "$conteudo" == *"./usr/$arquivo"* ]] || falhar "not in the package: $arquivo"
 done
 echo "install: 1 passed, 0 failed"

@@ -1,28 +1,85 @@
-// What the window-level tests share: a fresh main window, shown and painted, and its controls
-// found by name.
+// What the window-level tests share: a fresh main window for every test, shown and painted
+// with Brazilian separators, its controls found by name, and message boxes answered.
 #pragma once
 
+#include "formatos.h"
+#include "grafico.h"
+#include "linha.h"
 #include "unPrincipal.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
 class JanelaDeTeste : public QObject
 {
+    Q_OBJECT
+
 protected:
-    void abrirJanela()
-    {
-        janela = std::make_unique<TForm1>();
-        janela->show();
-        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
-    }
+    const Separadores ptBR{QChar(','), QChar('.')};
+
     template <class T> T *controle(const char *nome) const
     {
         return janela->findChild<T *>(QLatin1String(nome));
     }
     QString rotulo(const char *nome) const { return controle<QLabel>(nome)->text(); }
+    std::size_t pontos(const char *grafico) const
+    {
+        return controle<Grafico>(grafico)->serie()->quantidade();
+    }
+
+    // What the next message box showed, and how many ticks ran while it was open; it is
+    // answered with the given key once that many ticks have run or a few seconds have passed.
+    struct Mensagem
+    {
+        QString texto;
+        QString titulo;
+        QMessageBox::Icon icone = QMessageBox::NoIcon;
+        QStringList botoes;
+        bool modal = false;
+        int tiquesEnquantoAberta = 0;
+    };
+    std::shared_ptr<Mensagem> responderProximaMensagem(Qt::Key tecla, int esperarTiques = 0)
+    {
+        auto vista = std::make_shared<Mensagem>();
+        QTimer::singleShot(0, this, [this, vista, tecla, esperarTiques] {
+            // Whatever a check here decides, no box stays open to hang the run.
+            const auto fechar = qScopeGuard([] {
+                if (QWidget *aberta = QApplication::activeModalWidget())
+                    aberta->close();
+            });
+            QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+            auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            vista->texto = caixa->text();
+            vista->titulo = caixa->windowTitle();
+            vista->icone = caixa->icon();
+            for (const QAbstractButton *botao : caixa->buttons())
+                vista->botoes << botao->text().remove('&');
+            vista->modal = caixa->isModal();
+            const auto antes = pontos("Chart3");
+            // The count of ticks seen is what a test asserts, not whether the wait timed out.
+            [[maybe_unused]] const bool esperou =
+                QTest::qWaitFor([&] { return pontos("Chart3") >= antes + esperarTiques; });
+            vista->tiquesEnquantoAberta = static_cast<int>(pontos("Chart3") - antes);
+            QTest::keyClick(caixa, tecla);
+        });
+        return vista;
+    }
 
     std::unique_ptr<TForm1> janela;
+
+private slots:
+    void init()
+    {
+        janela = std::make_unique<TForm1>();
+        janela->usarSeparadores(ptBR);
+        janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    }
+    void cleanup() { janela.reset(); }
 };

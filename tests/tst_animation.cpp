@@ -1,5 +1,4 @@
 // The tick and the controls that govern it: start, stop, the step and the interval.
-#include "formatos.h"
 #include "janelaDeTeste.h"
 #include "setas.h"
 #include "unPrincipal.h"
@@ -17,13 +16,6 @@ class TesteAnimacao : public JanelaDeTeste
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        abrirJanela();
-        definirSeparadores({QChar(','), QChar('.')});
-    }
-    void cleanup() { janela.reset(); }
-
     void tiqueMostraOAnguloAntesDeAvancar();
     void passoMudadoValeNoProximoAvanco();
     void passoMenosDez();

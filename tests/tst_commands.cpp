@@ -1,9 +1,11 @@
 // The commands outside the animation: clear, show a typed angle, and the about notice.
+#include "angulo.h"
 #include "barra.h"
 #include "formatos.h"
 #include "grafico.h"
 #include "janelaDeTeste.h"
 #include "linha.h"
+#include "textosDigitados.h"
 #include "unPrincipal.h"
 
 #include <QLabel>
@@ -18,17 +20,11 @@ class TesteComandos : public JanelaDeTeste
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        abrirJanela();
-        definirSeparadores({QChar(','), QChar('.')});
-    }
-    void cleanup() { janela.reset(); }
-
     void limparDepoisDeUmTique();
     void limparComOTimerRodando();
     void mostrar_data();
     void mostrar();
+    void textoRecusadoNaoMudaAImagem();
     void mostrarNoventaGraus();
     void caixaDeMensagem();
     void sobreNaoMudaNada();
@@ -39,37 +35,6 @@ private:
     Linha *serie(const char *grafico) const { return controle<Grafico>(grafico)->serie(); }
     QTimer *timer() const { return controle<QTimer>("Timer1"); }
     void digitar(const QString &texto) { controle<QLineEdit>("Edit3")->setText(texto); }
-    // What the next message box showed; it is answered with the given key.
-    struct Mensagem
-    {
-        QString texto;
-        QString titulo;
-        QMessageBox::Icon icone = QMessageBox::NoIcon;
-        QStringList botoes;
-        bool modal = false;
-        int tiquesEnquantoAberta = 0;
-    };
-    std::shared_ptr<Mensagem> responderProximaMensagem(Qt::Key tecla, int esperarTiques = 0)
-    {
-        auto vista = std::make_shared<Mensagem>();
-        QTimer::singleShot(0, this, [this, vista, tecla, esperarTiques] {
-            QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
-            auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            vista->texto = caixa->text();
-            vista->titulo = caixa->windowTitle();
-            vista->icone = caixa->icon();
-            for (const QAbstractButton *botao : caixa->buttons())
-                vista->botoes << botao->text().remove('&');
-            vista->modal = caixa->isModal();
-            const auto antes = serie("Chart3")->quantidade();
-            // The count of ticks seen is what the test asserts, not whether the wait timed out.
-            [[maybe_unused]] const bool esperou = QTest::qWaitFor(
-                [&] { return serie("Chart3")->quantidade() >= antes + esperarTiques; });
-            vista->tiquesEnquantoAberta = static_cast<int>(serie("Chart3")->quantidade() - antes);
-            QTest::keyClick(caixa, tecla);
-        });
-        return vista;
-    }
 };
 
 void TesteComandos::limparDepoisDeUmTique()
@@ -107,46 +72,56 @@ void TesteComandos::limparComOTimerRodando()
 
 void TesteComandos::mostrar_data()
 {
-    QTest::addColumn<QString>("texto");
-    QTest::addColumn<QString>("mostrado");
-    QTest::addColumn<bool>("mensagem");
-
-    QTest::newRow("30") << "30"
-                        << "30 graus ou 0,52 radianos" << false;
-    QTest::newRow("1000") << "1000"
-                          << "1000 graus ou 17,45 radianos" << false;
-    QTest::newRow("leading blank, negative") << " -45"
-                                             << "-45 graus ou -0,79 radianos" << false;
-    QTest::newRow("plus") << "+45"
-                          << "45 graus ou 0,79 radianos" << false;
-    QTest::newRow("hex with dollar") << "$2D"
-                                     << "45 graus ou 0,79 radianos" << false;
-    QTest::newRow("hex with 0x") << "0x2D"
-                                 << "45 graus ou 0,79 radianos" << false;
-    QTest::newRow("empty") << ""
-                           << "0 graus ou 0,00 radianos" << true;
-    QTest::newRow("letters") << "abc"
-                             << "0 graus ou 0,00 radianos" << true;
-    QTest::newRow("trailing blank") << "12 "
-                                    << "0 graus ou 0,00 radianos" << true;
-    QTest::newRow("too large") << "99999999999"
-                               << "0 graus ou 0,00 radianos" << true;
+    tabelaDeTextosDigitados();
 }
 
+// A whole number is shown as the only point of cleared charts; anything else is refused with
+// a message and leaves the angle, the readouts and the charts as they were.
 void TesteComandos::mostrar()
 {
     QFETCH(QString, texto);
-    QFETCH(bool, mensagem);
+    QFETCH(bool, aceito);
+    QFETCH(int, valor);
+    janela->angulo = 30;
+    janela->Timer1Timer();
+    janela->Timer1Timer();
     digitar(texto);
-    const auto vista = mensagem ? responderProximaMensagem(Qt::Key_Return) : nullptr;
+    const auto vista = aceito ? nullptr : responderProximaMensagem(Qt::Key_Return);
     janela->Button4Click();
-    if (vista)
-        QCOMPARE(vista->texto, "O valor fornecido é inválido!");
     QVERIFY(!QApplication::activeModalWidget());
-    QTEST(rotulo("Label1"), "mostrado");
-    QCOMPARE(serie("Chart3")->quantidade(), 1u);
-    if (mensagem)
-        QCOMPARE(janela->angulo, 1);
+    if (aceito) {
+        QCOMPARE(rotulo("Label1"), textoAngulo(valor, avaliar(valor).radianos, ptBR));
+        QCOMPARE(pontos("Chart3"), 1u);
+        QCOMPARE(janela->angulo, somarPasso(valor, 1));
+    } else {
+        QCOMPARE(vista->texto, "O valor fornecido é inválido!");
+        QCOMPARE(rotulo("Label1"), "31 graus ou 0,54 radianos");
+        QCOMPARE(pontos("Chart3"), 2u);
+        QCOMPARE(janela->angulo, 32);
+    }
+}
+
+void TesteComandos::textoRecusadoNaoMudaAImagem()
+{
+    janela->angulo = 80;
+    for (int i = 0; i < 40; ++i)
+        janela->Timer1Timer();
+    const auto imagens = [this] {
+        QList<QImage> lista{janela->grab(QRect(0, 0, 440, 440)).toImage()};
+        for (const char *nome : {"Chart1", "Chart2", "Chart3"}) {
+            Grafico *g = controle<Grafico>(nome);
+            g->replot();
+            lista << g->grab().toImage();
+        }
+        return lista;
+    };
+    const QList<QImage> antes = imagens();
+    digitar("1.000");
+    responderProximaMensagem(Qt::Key_Return);
+    janela->Button4Click();
+    const QList<QImage> depois = imagens();
+    for (qsizetype i = 0; i < antes.size(); ++i)
+        QVERIFY2(depois[i] == antes[i], qPrintable(QString::number(i)));
 }
 
 void TesteComandos::mostrarNoventaGraus()
@@ -193,12 +168,15 @@ void TesteComandos::tiquesDuranteAMensagem()
     timer()->setInterval(10);
     janela->Button1Click();
     digitar("?");
+    QTRY_VERIFY(pontos("Chart3") >= 5);
     const auto vista = responderProximaMensagem(Qt::Key_Return, 3);
     janela->Button4Click();
     QVERIFY(vista->tiquesEnquantoAberta >= 3);
-    QVERIFY(rotulo("Label1").startsWith("0 graus"));
     QVERIFY(timer()->isActive());
     janela->Button2Click();
+    // The animation went on where it was: nothing was cleared and it did not restart at 0.
+    QCOMPARE(pontos("Chart3"), static_cast<std::size_t>(janela->angulo));
+    QVERIFY(janela->angulo >= 8);
 }
 
 QTEST_MAIN(TesteComandos)

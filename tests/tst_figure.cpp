@@ -10,9 +10,6 @@ class TesteFigura : public JanelaDeTeste
     Q_OBJECT
 
 private slots:
-    void init() { abrirJanela(); }
-    void cleanup() { janela.reset(); }
-
     void barras_data();
     void barras();
     void pixelsDoTique_data();

@@ -2,25 +2,27 @@
 #include "angulo.h"
 #include "conversao.h"
 #include "formatos.h"
+#include "textosDigitados.h"
 
 #include <QTest>
 
 #include <climits>
 
+namespace {
+
+const Separadores ptBR{QChar(','), QChar('.')};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Separadores)
+
 class TesteModelo : public QObject
 {
     Q_OBJECT
 
-private:
-    const Separadores ptBR{QChar(','), QChar('.')};
-
 private slots:
-    void init() { definirSeparadores(ptBR); }
-
     void leituras_data();
     void leituras();
-    void leiturasComSeparadoresPadrao_data();
-    void leiturasComSeparadoresPadrao();
     void valorEmTexto_data();
     void valorEmTexto();
     void padraoEmTexto_data();
@@ -37,101 +39,93 @@ private slots:
 
 void TesteModelo::leituras_data()
 {
+    QTest::addColumn<Separadores>("separadores");
     QTest::addColumn<int>("angulo");
     QTest::addColumn<QString>("textoDoAngulo");
     QTest::addColumn<QString>("cosseno");
     QTest::addColumn<QString>("seno");
     QTest::addColumn<QString>("tangente");
 
-    QTest::newRow("0 degrees") << 0 << "0 graus ou 0,00 radianos"
+    QTest::newRow("0 degrees") << ptBR << 0 << "0 graus ou 0,00 radianos"
                                << "1"
                                << "0"
                                << "0";
-    QTest::newRow("1 degree") << 1 << "1 graus ou 0,02 radianos"
+    QTest::newRow("1 degree") << ptBR << 1 << "1 graus ou 0,02 radianos"
                               << "0,999847695156391"
                               << "0,0174524064372835"
                               << "0,0174550649282176";
-    QTest::newRow("30 degrees") << 30 << "30 graus ou 0,52 radianos"
+    QTest::newRow("30 degrees") << ptBR << 30 << "30 graus ou 0,52 radianos"
                                 << "0,866025403784439"
                                 << "0,5"
                                 << "0,577350269189626";
-    QTest::newRow("45 degrees") << 45 << "45 graus ou 0,79 radianos"
+    QTest::newRow("45 degrees") << ptBR << 45 << "45 graus ou 0,79 radianos"
                                 << "0,707106781186548"
                                 << "0,707106781186548"
                                 << "1";
-    QTest::newRow("60 degrees") << 60 << "60 graus ou 1,05 radianos"
+    QTest::newRow("60 degrees") << ptBR << 60 << "60 graus ou 1,05 radianos"
                                 << "0,5"
                                 << "0,866025403784439"
                                 << "1,73205080756888";
-    QTest::newRow("89 degrees") << 89 << "89 graus ou 1,55 radianos"
+    QTest::newRow("89 degrees") << ptBR << 89 << "89 graus ou 1,55 radianos"
                                 << "0,0174524064372836"
                                 << "0,999847695156391"
                                 << "57,2899616307591";
-    QTest::newRow("90 degrees") << 90 << "90 graus ou 1,57 radianos"
+    QTest::newRow("90 degrees") << ptBR << 90 << "90 graus ou 1,57 radianos"
                                 << "6,12323399573677E-17"
                                 << "1"
                                 << "indeterminação!";
-    QTest::newRow("135 degrees") << 135 << "135 graus ou 2,36 radianos"
+    QTest::newRow("135 degrees") << ptBR << 135 << "135 graus ou 2,36 radianos"
                                  << "-0,707106781186547"
                                  << "0,707106781186548"
                                  << "-1";
-    QTest::newRow("180 degrees") << 180 << "180 graus ou 3,14 radianos"
+    QTest::newRow("180 degrees") << ptBR << 180 << "180 graus ou 3,14 radianos"
                                  << "-1"
                                  << "1,22464679914735E-16"
                                  << "-1,22464679914735E-16";
-    QTest::newRow("-90 degrees") << -90 << "-90 graus ou -1,57 radianos"
+    QTest::newRow("-90 degrees") << ptBR << -90 << "-90 graus ou -1,57 radianos"
                                  << "6,12323399573677E-17"
                                  << "-1"
                                  << "indeterminação!";
-    QTest::newRow("270 degrees") << 270 << "270 graus ou 4,71 radianos"
+    QTest::newRow("270 degrees") << ptBR << 270 << "270 graus ou 4,71 radianos"
                                  << "-1,83697019872103E-16"
                                  << "-1"
                                  << "indeterminação!";
-    QTest::newRow("360 degrees") << 360 << "360 graus ou 6,28 radianos"
+    QTest::newRow("360 degrees") << ptBR << 360 << "360 graus ou 6,28 radianos"
                                  << "1"
                                  << "-2,44929359829471E-16"
                                  << "-2,44929359829471E-16";
-    QTest::newRow("1000 degrees") << 1000 << "1000 graus ou 17,45 radianos"
+    QTest::newRow("1000 degrees") << ptBR << 1000 << "1000 graus ou 17,45 radianos"
                                   << "0,173648177666931"
                                   << "-0,984807753012208"
                                   << "-5,67128181961768";
-    QTest::newRow("100000 degrees") << 100000 << "100000 graus ou 1.745,33 radianos"
+    QTest::newRow("100000 degrees") << ptBR << 100000 << "100000 graus ou 1.745,33 radianos"
                                     << "0,173648177666879"
                                     << "-0,984807753012217"
                                     << "-5,67128181961944";
+    QTest::newRow("1 degree, C separators") << Separadores{} << 1 << "1 graus ou 0.02 radianos"
+                                            << "0.999847695156391"
+                                            << "0.0174524064372835"
+                                            << "0.0174550649282176";
+    QTest::newRow("90 degrees, C separators") << Separadores{} << 90 << "90 graus ou 1.57 radianos"
+                                              << "6.12323399573677E-17"
+                                              << "1"
+                                              << "indeterminação!";
+    QTest::newRow("100000 degrees, C separators")
+        << Separadores{} << 100000 << "100000 graus ou 1,745.33 radianos"
+        << "0.173648177666879"
+        << "-0.984807753012217"
+        << "-5.67128181961944";
 }
 
 void TesteModelo::leituras()
 {
+    QFETCH(Separadores, separadores);
     QFETCH(int, angulo);
-    const Avaliacao v = avaliar(angulo);
-    QTEST(textoAngulo(angulo, v.radianos), "textoDoAngulo");
-    QTEST(textoValor(v.cosseno), "cosseno");
-    QTEST(textoValor(v.seno), "seno");
-    QTEST(textoTangente(v.tangenteDefinida, v.tangente), "tangente");
-}
-
-void TesteModelo::leiturasComSeparadoresPadrao_data()
-{
-    QTest::addColumn<int>("angulo");
-    QTest::addColumn<QString>("textoDoAngulo");
-    QTest::addColumn<QString>("cosseno");
-
-    QTest::newRow("1 degree") << 1 << "1 graus ou 0.02 radianos"
-                              << "0.999847695156391";
-    QTest::newRow("90 degrees") << 90 << "90 graus ou 1.57 radianos"
-                                << "6.12323399573677E-17";
-    QTest::newRow("100000 degrees") << 100000 << "100000 graus ou 1,745.33 radianos"
-                                    << "0.173648177666879";
-}
-
-void TesteModelo::leiturasComSeparadoresPadrao()
-{
-    definirSeparadores({});
-    QFETCH(int, angulo);
-    const Avaliacao v = avaliar(angulo);
-    QTEST(textoAngulo(angulo, v.radianos), "textoDoAngulo");
-    QTEST(textoValor(v.cosseno), "cosseno");
+    const Leituras l = leiturasDe(angulo, avaliar(angulo), separadores);
+    QTEST(l.angulo, "textoDoAngulo");
+    QTEST(l.cosseno, "cosseno");
+    QTEST(l.seno, "seno");
+    QTEST(l.tangente, "tangente");
 }
 
 void TesteModelo::valorEmTexto_data()
@@ -153,7 +147,7 @@ void TesteModelo::valorEmTexto_data()
 void TesteModelo::valorEmTexto()
 {
     QFETCH(long double, valor);
-    QTEST(textoValor(valor), "texto");
+    QTEST(textoValor(valor, ptBR), "texto");
 }
 
 void TesteModelo::padraoEmTexto_data()
@@ -181,7 +175,7 @@ void TesteModelo::padraoEmTexto()
     QFETCH(double, valor);
     QFETCH(int, minimas);
     QFETCH(int, maximas);
-    QTEST(textoPadrao(valor, minimas, maximas), "texto");
+    QTEST(textoPadrao(valor, minimas, maximas, ptBR), "texto");
 }
 
 // 30 degrees times pi/180 in plain double arithmetic is one ulp away from the nearest double.
@@ -243,42 +237,7 @@ void TesteModelo::separadoresDoLocal()
 
 void TesteModelo::textoParaInteiro_data()
 {
-    QTest::addColumn<QString>("texto");
-    QTest::addColumn<bool>("aceito");
-    QTest::addColumn<int>("valor");
-
-    QTest::newRow("plain") << "30" << true << 30;
-    QTest::newRow("leading blank") << " -45" << true << -45;
-    QTest::newRow("plus") << "+45" << true << 45;
-    QTest::newRow("leading zeros") << "0045" << true << 45;
-    QTest::newRow("hex with dollar") << "$2D" << true << 45;
-    QTest::newRow("hex with 0x") << "0x2D" << true << 45;
-    QTest::newRow("hex with X, lower case digits") << "X2d" << true << 45;
-    QTest::newRow("negative hex") << "-$2D" << true << -45;
-    QTest::newRow("hex all ones") << "$FFFFFFFF" << true << -1;
-    QTest::newRow("hex with leading zeros") << "$000000002D" << true << 45;
-    QTest::newRow("largest") << "2147483647" << true << INT_MAX;
-    QTest::newRow("smallest") << "-2147483648" << true << INT_MIN;
-    QTest::newRow("zero") << "0" << true << 0;
-
-    QTest::newRow("empty") << "" << false << 0;
-    QTest::newRow("blanks only") << "   " << false << 0;
-    QTest::newRow("letters") << "abc" << false << 0;
-    QTest::newRow("trailing blank") << "12 " << false << 0;
-    QTest::newRow("lone sign") << "-" << false << 0;
-    QTest::newRow("blank after sign") << "- 5" << false << 0;
-    QTest::newRow("two signs") << "+-5" << false << 0;
-    QTest::newRow("leading tab") << "\t5" << false << 0;
-    QTest::newRow("decimal point") << "1.5" << false << 0;
-    QTest::newRow("too large") << "2147483648" << false << 0;
-    QTest::newRow("too small") << "-2147483649" << false << 0;
-    QTest::newRow("very long") << QString(400, QLatin1Char('9')) << false << 0;
-    QTest::newRow("nine hex digits") << "$1FFFFFFFF" << false << 0;
-    QTest::newRow("dollar alone") << "$" << false << 0;
-    QTest::newRow("0x alone") << "0x" << false << 0;
-    QTest::newRow("bad hex digit") << "$2G" << false << 0;
-    QTest::newRow("arabic-indic digit") << QString::fromUtf8("\u0665") << false << 0;
-    QTest::newRow("fullwidth digit") << QString::fromUtf8("\uFF15") << false << 0;
+    tabelaDeTextosDigitados();
 }
 
 void TesteModelo::textoParaInteiro()

@@ -1,5 +1,5 @@
-// The three charts: one point per tick, the line's pixels, zoom and pan, and the drawing from
-// summaries against a plain segment-by-segment drawing of the same points.
+// The three charts: one point per tick, the line's pixels, breaks at the tangent's poles, zoom
+// and pan, and the drawing from summaries against a plain drawing of every segment.
 #include "angulo.h"
 #include "grafico.h"
 #include "janelaDeTeste.h"
@@ -12,22 +12,30 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+// The summaries alone: no window needed.
+class TestePiramide : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void resumeQualquerFaixa();
+};
+
 class TesteGraficos : public JanelaDeTeste
 {
     Q_OBJECT
 
 private slots:
-    void init() { abrirJanela(); }
-    void cleanup() { janela.reset(); }
-
     void umPontoPorTique();
     void passoZeroDesenhaLinhasHorizontais();
     void coresDasLinhas();
-    void tangentePassandoPeloPolo();
+    void tangenteInterrompidaNosPolos_data();
+    void tangenteInterrompidaNosPolos();
+    void linhaNasPontasDaFaixa_data();
+    void linhaNasPontasDaFaixa();
     void ampliarEDesfazer();
     void arrastoCurtoNaoAmplia();
     void deslocarComOBotaoDireito();
-    void piramideResumeQualquerFaixa();
     void resumoIgualASegmentos_data();
     void resumoIgualASegmentos();
 
@@ -43,12 +51,31 @@ private:
         g->replot();
         return g->grab().toImage();
     }
-    // Pixels of the given colour inside the plotting area.
+    static int coluna(Grafico *g, double x)
+    {
+        return static_cast<int>(std::lround(g->xAxis->coordToPixel(x)));
+    }
+    static int linha(Grafico *g, double v)
+    {
+        return static_cast<int>(std::lround(g->yAxis->coordToPixel(v)));
+    }
+    // Pixels of the given colour in columns x0..x1 and rows y0..y1.
+    static int pixelsDaCor(const QImage &img, QColor cor, QRect onde)
+    {
+        int n = 0;
+        for (int y = onde.top(); y <= onde.bottom(); ++y) {
+            for (int x = onde.left(); x <= onde.right(); ++x)
+                n += img.pixelColor(x, y) == cor;
+        }
+        return n;
+    }
+    // The plotting area with its frame, where the line is drawn.
+    static QRect moldura(Grafico *g) { return g->axisRect()->rect().adjusted(0, -1, 1, 0); }
     static QList<QPoint> pixelsDaCor(Grafico *g, QColor cor)
     {
         const QImage img = imagem(g);
         QList<QPoint> achados;
-        const QRect area = g->axisRect()->rect();
+        const QRect area = moldura(g);
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
                 if (img.pixelColor(x, y) == cor)
@@ -81,6 +108,9 @@ void TesteGraficos::umPontoPorTique()
     QCOMPARE(grafico("Chart2")->serie()->valor(5), static_cast<double>(noPolo.seno));
     QCOMPARE(grafico("Chart1")->serie()->valor(5), static_cast<double>(noPolo.tangente));
     QVERIFY(grafico("Chart1")->serie()->valor(5) > 1.6e16);
+    QVERIFY(grafico("Chart1")->serie()->ehLacuna(5));
+    QVERIFY(!grafico("Chart1")->serie()->ehLacuna(4));
+    QVERIFY(!grafico("Chart2")->serie()->ehLacuna(5));
 }
 
 void TesteGraficos::passoZeroDesenhaLinhasHorizontais()
@@ -104,39 +134,91 @@ void TesteGraficos::coresDasLinhas()
     QVERIFY(!pixelsDaCor(grafico("Chart1"), QColor(0, 128, 0)).isEmpty());
     QVERIFY(pixelsDaCor(grafico("Chart1"), QColor(0, 255, 0)).isEmpty());
     for (const char *nome : {"Chart2", "Chart3"}) {
-        const Linha *linha = grafico(nome)->serie();
-        const QRect area = grafico(nome)->axisRect()->rect();
-        for (std::size_t i = 0; i < linha->quantidade(); ++i) {
-            const double y = linha->linhaDe(linha->valor(i));
-            // The frame runs along the row above the area and along its bottom row.
-            QVERIFY(y >= area.top() - 1 && y <= area.bottom());
+        Grafico *g = grafico(nome);
+        const QRect area = moldura(g);
+        for (std::size_t i = 0; i < g->serie()->quantidade(); ++i) {
+            const int y = linha(g, g->serie()->valor(i));
+            QVERIFY(y >= area.top() && y <= area.bottom());
         }
     }
 }
 
-void TesteGraficos::tangentePassandoPeloPolo()
+void TesteGraficos::tangenteInterrompidaNosPolos_data()
 {
-    janela->angulo = 80;
-    tiques(21);
+    QTest::addColumn<int>("passo");
+    QTest::addColumn<int>("quantos");
+    QTest::addColumn<int>("vizinhos"); // points either side of the pole whose values are off
+    QTest::newRow("step 10, few points a column") << 10 << 36 << 1;
+    QTest::newRow("step 1, several points a column") << 1 << 360 << 3;
+}
+
+// Nothing joins a pole's point to its neighbours: around 90 and 270 degrees no green crosses
+// the middle of the chart, while the rest of the line is drawn.
+void TesteGraficos::tangenteInterrompidaNosPolos()
+{
+    QFETCH(int, passo);
+    QFETCH(int, quantos);
+    QFETCH(int, vizinhos);
+    for (int i = 1; i < passo; ++i)
+        controle<Setas>("UpDown1")->passo(+1);
+    tiques(quantos);
     Grafico *g = grafico("Chart1");
     const QImage img = imagem(g);
-    const QRect area = g->axisRect()->rect();
-    const int meio = static_cast<int>(std::lround(area.bottom() - area.height() / 2.0));
-    const int noPolo = static_cast<int>(g->serie()->colunaDe(10));
     const QColor verde(0, 128, 0);
-    const auto verdeNaLinha = [&](int y, int de, int ate) {
-        for (int x = de; x <= ate; ++x) {
-            if (img.pixelColor(x, y) == verde)
-                return true;
-        }
-        return false;
-    };
-    QVERIFY(verdeNaLinha(meio, noPolo - 1, noPolo + 1));
-    // Rising beyond the top edge before the pole, coming from below after it.
-    const int antes = static_cast<int>(g->serie()->colunaDe(9));
-    const int depois = static_cast<int>(g->serie()->colunaDe(11));
-    QVERIFY(verdeNaLinha(area.top() + 1, antes, noPolo));
-    QVERIFY(verdeNaLinha(area.bottom() - 1, noPolo, depois));
+    const auto ponto = [passo](int graus) { return static_cast<double>(graus / passo); };
+    for (const int polo : {90, 270}) {
+        const QRect perto(QPoint(coluna(g, ponto(polo - vizinhos * passo)) + 1, linha(g, 10)),
+                          QPoint(coluna(g, ponto(polo + vizinhos * passo)) - 1, linha(g, -10)));
+        QCOMPARE(pixelsDaCor(img, verde, perto), 0);
+    }
+    const QRect longe(QPoint(coluna(g, ponto(0)), linha(g, 10)),
+                      QPoint(coluna(g, ponto(45)), linha(g, -10)));
+    QVERIFY(pixelsDaCor(img, verde, longe) > 0);
+}
+
+void TesteGraficos::linhaNasPontasDaFaixa_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QList<double>>("valores");
+    QTest::addColumn<QCPRange>("faixaY");
+
+    QList<double> inicio;
+    for (int graus = 0; graus < 10; ++graus)
+        inicio << static_cast<double>(avaliar(graus).cosseno);
+    QTest::newRow("cosine at start-up") << "Chart3" << inicio << QCPRange();
+    QTest::newRow("cosine of -1") << "Chart3" << QList<double>{-1, -1, -1} << QCPRange();
+    QTest::newRow("sine of 1 and -1") << "Chart2" << QList<double>{1, 1, -1, -1} << QCPRange();
+    QTest::newRow("tangent of 20 and -20")
+        << "Chart1" << QList<double>{20, 20, -20, -20} << QCPRange();
+    QTest::newRow("zoomed cosine")
+        << "Chart3" << QList<double>{0.5, 0.5, -0.25, -0.25} << QCPRange(-0.25, 0.5);
+}
+
+// Values on the frame's lines show above them, in the line's colour.
+void TesteGraficos::linhaNasPontasDaFaixa()
+{
+    QFETCH(QString, nome);
+    QFETCH(QList<double>, valores);
+    QFETCH(QCPRange, faixaY);
+    Grafico *g = controle<Grafico>(qPrintable(nome));
+    for (const double v : valores)
+        g->acrescentar(v);
+    if (faixaY.size() > 0)
+        g->yAxis->setRange(faixaY);
+    const QImage img = imagem(g);
+    const QColor cor = g->serie()->pen().color();
+    const QRect area = moldura(g);
+    const auto [menor, maior] = std::minmax_element(valores.begin(), valores.end());
+    int naMoldura = 0;
+    for (const double v : {*menor, *maior}) {
+        const int y = linha(g, v);
+        if (y != area.top() && y != area.bottom())
+            continue;
+        ++naMoldura;
+        QVERIFY2(pixelsDaCor(img, cor, QRect(area.left(), y, area.width(), 1)) > 0,
+                 qPrintable(QStringLiteral("row %1 of value %2").arg(y).arg(v)));
+    }
+    QVERIFY(naMoldura > 0);
 }
 
 void TesteGraficos::ampliarEDesfazer()
@@ -184,29 +266,9 @@ void TesteGraficos::deslocarComOBotaoDireito()
     QCOMPARE(g->xAxis->range(), deslocada);
 }
 
-// Any range, summarised, gives the range's own extremes; refusing every summary visits each
-// value of the range exactly once.
-void TesteGraficos::piramideResumeQualquerFaixa()
+// Any range, summarised, gives the range's own extremes.
+void TestePiramide::resumeQualquerFaixa()
 {
-    struct Extremos
-    {
-        Piramide::Faixa faixa;
-        bool aceitar;
-        std::size_t valores = 0;
-        bool usarResumo(const Piramide::Resumo &resumo)
-        {
-            if (aceitar) {
-                for (const Piramide::Faixa &f : resumo)
-                    faixa.incluir(f);
-            }
-            return aceitar;
-        }
-        void usarValor(double v)
-        {
-            faixa.incluir(v);
-            ++valores;
-        }
-    };
     Piramide piramide;
     QList<double> valores;
     QRandomGenerator gerador(11);
@@ -225,55 +287,72 @@ void TesteGraficos::piramideResumeQualquerFaixa()
             std::swap(de, ate);
         const auto [menor, maior] =
             std::minmax_element(valores.begin() + de, valores.begin() + ate + 1);
-        Extremos resumidos{{}, true};
-        piramide.percorrer(de, ate, resumidos);
-        QCOMPARE(resumidos.faixa.menor, *menor);
-        QCOMPARE(resumidos.faixa.maior, *maior);
-        Extremos umAUm{{}, false};
-        piramide.percorrer(de, ate, umAUm);
-        QCOMPARE(umAUm.valores, ate - de + 1);
-        QCOMPARE(umAUm.faixa.maior, *maior);
+        const Piramide::Faixa faixa = piramide.faixa(de, ate);
+        QCOMPARE(faixa.menor, *menor);
+        QCOMPARE(faixa.maior, *maior);
     }
 }
 
 void TesteGraficos::resumoIgualASegmentos_data()
 {
     QTest::addColumn<QList<double>>("valores");
+    QTest::addColumn<QList<qsizetype>>("lacunas");
     QTest::addColumn<QCPRange>("faixaX");
     QTest::addColumn<QCPRange>("faixaY");
 
-    QList<double> tangentes;
-    for (int graus = 0; graus < 5000; ++graus)
-        tangentes << static_cast<double>(avaliar(graus).tangente);
+    const auto tangentes = [](int passo, int quantos, QList<double> &valores,
+                              QList<qsizetype> &polos) {
+        for (int i = 0; i < quantos; ++i) {
+            const Avaliacao a = avaliar(i * passo);
+            valores << static_cast<double>(a.tangente);
+            if (!a.tangenteDefinida)
+                polos << i;
+        }
+    };
+    QList<double> passo1, passo10;
+    QList<qsizetype> polos1, polos10;
+    tangentes(1, 5000, passo1, polos1);
+    tangentes(10, 500, passo10, polos10);
+    // Beyond the axis both ways, with two gaps in most columns.
     QList<double> aoAcaso;
+    QList<qsizetype> aCadaSete;
     QRandomGenerator gerador(7);
-    for (int i = 0; i < 4000; ++i)
+    for (int i = 0; i < 4000; ++i) {
         aoAcaso << gerador.bounded(120.0) - 60;
+        if (i % 7 == 3)
+            aCadaSete << i;
+    }
     aoAcaso[1000] = 1e9;
     aoAcaso[2000] = -3e15;
-    QList<double> poucos = tangentes.mid(60, 150);
-    // Zoomed this far in, +-5 lie billions of pixels away and jump to the middle, while 2e-8
-    // stays in view: a summary may not stand for both.
+    // Zoomed this far in, +-5 lie billions of pixels off the plot while 2e-8 stays in view.
     QList<double> alternados;
     for (int i = 0; i < 40000; ++i)
         alternados << (i % 3 == 0 ? 2e-8 : (i % 3 == 1 ? 5.0 : -5.0));
 
-    QTest::newRow("tangent sweep, poles included") << tangentes << QCPRange() << QCPRange();
-    QTest::newRow("values beyond the axis") << aoAcaso << QCPRange() << QCPRange();
-    QTest::newRow("fewer points than pixels") << poucos << QCPRange() << QCPRange();
-    QTest::newRow("zoomed into the sweep") << tangentes << QCPRange(700, 1300) << QCPRange(-5, 5);
-    QTest::newRow("values jumping to the middle")
-        << alternados << QCPRange(0, 39999) << QCPRange(1e-8, 4e-8);
+    QTest::newRow("tangent at step 1, poles as gaps")
+        << passo1 << polos1 << QCPRange() << QCPRange();
+    QTest::newRow("tangent at step 10") << passo10 << polos10 << QCPRange() << QCPRange();
+    QTest::newRow("values beyond the axis, many gaps")
+        << aoAcaso << aCadaSete << QCPRange() << QCPRange();
+    QTest::newRow("fewer points than pixels")
+        << passo1.mid(60, 150) << QList<qsizetype>{30} << QCPRange() << QCPRange();
+    QTest::newRow("zoomed into the sweep")
+        << passo1 << polos1 << QCPRange(700, 1300) << QCPRange(-5, 5);
+    QTest::newRow("deep zoom, values far off the plot")
+        << alternados << QList<qsizetype>{} << QCPRange(0, 39999) << QCPRange(1e-8, 4e-8);
 }
 
+// The reference is every segment whose ends are not gaps, placed by QCustomPlot's own mapping
+// (each point on its whole pixel column) and clipped by the painter to the frame.
 void TesteGraficos::resumoIgualASegmentos()
 {
     QFETCH(QList<double>, valores);
+    QFETCH(QList<qsizetype>, lacunas);
     QFETCH(QCPRange, faixaX);
     QFETCH(QCPRange, faixaY);
     Grafico *g = grafico("Chart1");
-    for (const double v : valores)
-        g->acrescentar(v);
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        g->acrescentar(valores[i], lacunas.contains(i));
     if (faixaX.size() > 0) {
         g->xAxis->setRange(faixaX);
         g->yAxis->setRange(faixaY);
@@ -285,25 +364,31 @@ void TesteGraficos::resumoIgualASegmentos()
     }
     const QImage resumida = imagem(g);
 
-    Linha *linha = g->serie();
-    linha->setVisible(false);
+    g->serie()->setVisible(false);
     QImage segmentos = imagem(g);
-    linha->setVisible(true);
-    const QRect area = g->axisRect()->rect();
+    g->serie()->setVisible(true);
     QPainter p(&segmentos);
-    // QCustomPlot clips each layer to its area moved up by one row.
-    p.setClipRect(area.translated(0, -1));
-    p.setPen(linha->pen());
-    for (std::size_t i = 1; i < linha->quantidade(); ++i) {
-        const QPointF de(linha->colunaDe(i - 1), linha->linhaDe(linha->valor(i - 1)));
-        const QPointF ate(linha->colunaDe(i), linha->linhaDe(linha->valor(i)));
-        if (const auto trecho = recortar(de, ate, area))
-            p.drawLine(*trecho);
+    p.setClipRect(moldura(g));
+    p.setPen(g->serie()->pen());
+    const auto ponto = [g, &valores](qsizetype i) {
+        return QPointF(std::round(g->xAxis->coordToPixel(static_cast<double>(i))),
+                       g->yAxis->coordToPixel(valores[i]));
+    };
+    for (qsizetype i = 1; i < valores.size(); ++i) {
+        if (!lacunas.contains(i - 1) && !lacunas.contains(i))
+            p.drawLine(QLineF(ponto(i - 1), ponto(i)));
     }
     p.end();
 
     QCOMPARE(resumida, segmentos);
 }
 
-QTEST_MAIN(TesteGraficos)
+int main(int argc, char *argv[])
+{
+    QApplication aplicacao(argc, argv);
+    TestePiramide piramide;
+    TesteGraficos graficos;
+    return QTest::qExec(&piramide, argc, argv) | QTest::qExec(&graficos, argc, argv);
+}
+
 #include "tst_plots.moc"

@@ -21,9 +21,6 @@ class TesteJanela : public JanelaDeTeste
     Q_OBJECT
 
 private slots:
-    void init() { abrirJanela(); }
-    void cleanup() { janela.reset(); }
-
     void janela_();
     void controles_data();
     void controles();
@@ -35,11 +32,17 @@ private slots:
     void acessibilidade();
     void leiturasAnunciadas();
     void tecladoBastaParaTudo();
+    void separadoresRelidosQuandoOLocalMuda();
+};
+
+// The title of every message box, from the program file's name: no window needed.
+class TesteTitulo : public QObject
+{
+    Q_OBJECT
+
+private slots:
     void tituloDasMensagens_data();
     void tituloDasMensagens();
-    void separadoresRelidosQuandoOLocalMuda();
-
-private:
 };
 
 void TesteJanela::janela_()
@@ -217,7 +220,6 @@ void TesteJanela::acessibilidade()
 
 void TesteJanela::leiturasAnunciadas()
 {
-    definirSeparadores({QChar(','), QChar('.')});
     janela->angulo = 60;
     janela->Timer1Timer();
     const auto nome = [this](const char *rotulo) {
@@ -258,14 +260,9 @@ void TesteJanela::tecladoBastaParaTudo()
     tecla(Qt::Key_Tab);
     tecla(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), "Button5");
-    bool sobre = false;
-    QTimer::singleShot(0, this, [&sobre] {
-        sobre = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()) != nullptr;
-        if (sobre)
-            QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
-    });
+    const auto sobre = responderProximaMensagem(Qt::Key_Escape);
     tecla(Qt::Key_Space);
-    QVERIFY(sobre);
+    QVERIFY(sobre->modal);
     // The window manager gives the window back its activation; here the test does.
     janela->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(janela.get()));
@@ -277,7 +274,7 @@ void TesteJanela::tecladoBastaParaTudo()
     QCOMPARE(janela->angulo, 0);
 }
 
-void TesteJanela::tituloDasMensagens_data()
+void TesteTitulo::tituloDasMensagens_data()
 {
     QTest::addColumn<QString>("caminho");
     QTest::addColumn<QString>("titulo");
@@ -291,20 +288,32 @@ void TesteJanela::tituloDasMensagens_data()
                                 << "Quelvaro";
 }
 
-void TesteJanela::tituloDasMensagens()
+void TesteTitulo::tituloDasMensagens()
 {
     QFETCH(QString, caminho);
     QTEST(tituloDoPrograma(caminho), "titulo");
 }
 
+// A locale change replaces the separators the window was given with the system's.
 void TesteJanela::separadoresRelidosQuandoOLocalMuda()
 {
-    definirSeparadores({QChar('x'), QChar('y')});
+    janela->usarSeparadores({QChar('x'), QChar('y')});
+    janela->Timer1Timer();
+    QCOMPARE(rotulo("Label1"), "0 graus ou 0x00 radianos");
     QEvent mudanca(QEvent::LocaleChange);
     QApplication::sendEvent(janela.get(), &mudanca);
-    QCOMPARE(separadores().decimal, separadoresDe(QLocale::system()).decimal);
-    QCOMPARE(separadores().milhar, separadoresDe(QLocale::system()).milhar);
+    janela->Timer1Timer();
+    const QChar decimal = separadoresDe(QLocale::system()).decimal;
+    QCOMPARE(rotulo("Label1"),
+             QStringLiteral("1 graus ou 0") + decimal + QStringLiteral("02 radianos"));
 }
 
-QTEST_MAIN(TesteJanela)
+int main(int argc, char *argv[])
+{
+    QApplication aplicacao(argc, argv);
+    TesteTitulo titulo;
+    TesteJanela janela;
+    return QTest::qExec(&titulo, argc, argv) | QTest::qExec(&janela, argc, argv);
+}
+
 #include "tst_window.moc"

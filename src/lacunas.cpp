@@ -1,0 +1,34 @@
+#include "lacunas.h"
+
+#include <algorithm>
+
+void Lacunas::acrescentar(std::size_t indice, double v, bool lacuna)
+{
+    if (!lacuna) {
+        trechoAtual.incluir(v);
+        return;
+    }
+    indices.push_back(indice);
+    trechos.push_back(trechoAtual);
+    trechoAtual = {};
+}
+
+void Lacunas::limpar()
+{
+    std::vector<std::size_t>().swap(indices);
+    std::vector<Piramide::Faixa>().swap(trechos);
+    trechoAtual = {};
+}
+
+std::pair<std::size_t, std::size_t> Lacunas::entre(std::size_t primeiro, std::size_t ultimo) const
+{
+    const auto de = std::lower_bound(indices.begin(), indices.end(), primeiro);
+    const auto ate = std::upper_bound(de, indices.end(), ultimo);
+    return {static_cast<std::size_t>(de - indices.begin()),
+            static_cast<std::size_t>(ate - indices.begin())};
+}
+
+bool Lacunas::contem(std::size_t indice) const
+{
+    return std::binary_search(indices.begin(), indices.end(), indice);
+}
