@@ -7,10 +7,15 @@ Barra::Barra(QColor preenchimento, QWidget *pai) : QWidget(pai), preenchimento(p
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void Barra::usarBorda(int largura)
+{
+    borda = largura;
+    update();
+}
+
 void Barra::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setPen(QPen(Qt::black, 0));
-    p.setBrush(preenchimento);
-    p.drawRect(0, 0, width() - 1, height() - 1);
+    p.fillRect(rect(), Qt::black);
+    p.fillRect(rect().adjusted(borda, borda, -borda, -borda), preenchimento);
 }

@@ -1,4 +1,4 @@
-// A coloured bar of the figure: a filled rectangle with a 1-pixel black outline.
+// A coloured bar of the figure: a filled rectangle with a black outline.
 #pragma once
 
 #include <QColor>
@@ -11,9 +11,13 @@ class Barra : public QWidget
 public:
     Barra(QColor preenchimento, QWidget *pai);
 
+    // The outline's width in pixels.
+    void usarBorda(int largura);
+
 protected:
     void paintEvent(QPaintEvent *evento) override;
 
 private:
     QColor preenchimento;
+    int borda = 1;
 };

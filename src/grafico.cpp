@@ -10,6 +10,12 @@ namespace {
 
 constexpr int arrastoMinimo = 16;
 
+// Pens of one design pixel stay the device's thinnest while they are one pixel wide.
+QPen caneta(QColor cor, int largura, Qt::PenStyle estilo = Qt::SolidLine)
+{
+    return QPen(cor, largura <= 1 ? 0 : largura, estilo);
+}
+
 } // namespace
 
 // Axis labels in the pattern "#,##0.###" with the window's separators.
@@ -37,10 +43,10 @@ Grafico::Grafico(const QString &nomeDaSerie, QColor cor, double limite, QWidget 
     setNotAntialiasedElements(QCP::aeAll);
     setBackground(palette().color(QPalette::Window));
     axisRect()->setBackground(Qt::NoBrush);
-    // Margins of 3 % of the width and 4 % of the height, as the chart was designed with.
-    plotLayout()->setMargins(QMargins(10, 7, 10, 7));
-    for (QCPAxis *eixo : {xAxis, yAxis, xAxis2, yAxis2})
-        configurarEixo(eixo);
+    for (QCPAxis *eixo : {xAxis, yAxis, xAxis2, yAxis2}) {
+        eixo->setTicker(marcas);
+        eixo->grid()->setZeroLinePen(Qt::NoPen);
+    }
     for (QCPAxis *borda : {xAxis2, yAxis2}) {
         borda->setVisible(true);
         borda->setTicks(false);
@@ -49,14 +55,35 @@ Grafico::Grafico(const QString &nomeDaSerie, QColor cor, double limite, QWidget 
     }
     yAxis->setRange(-limite, limite);
     seguirPontos();
+    escalar(1, font());
 }
 
-void Grafico::configurarEixo(QCPAxis *eixo)
+// Everything of the chart that has a size in design pixels, QCustomPlot's defaults among them,
+// at `fator` device pixels per design pixel.
+void Grafico::escalar(double fator, const QFont &fonte)
 {
-    eixo->setTicker(marcas);
-    eixo->setTickLabelFont(font());
-    eixo->grid()->setPen(QPen(Qt::gray, 0, Qt::DotLine));
-    eixo->grid()->setZeroLinePen(Qt::NoPen);
+    const auto medida = [fator](int pixels) {
+        return static_cast<int>(std::lround(pixels * fator));
+    };
+    // Margins of 3 % of the width and 4 % of the height, as the chart was designed with.
+    plotLayout()->setMargins(QMargins(medida(10), medida(7), medida(10), medida(7)));
+    axisRect()->setMinimumMargins(QMargins(medida(15), medida(15), medida(15), medida(15)));
+    const int traco = medida(1);
+    for (QCPAxis *eixo : {xAxis, yAxis, xAxis2, yAxis2}) {
+        eixo->setTickLabelFont(fonte);
+        eixo->setBasePen(caneta(Qt::black, traco));
+        eixo->setTickPen(caneta(Qt::black, traco));
+        eixo->setSubTickPen(caneta(Qt::black, traco));
+        eixo->setTickLength(medida(5), 0);
+        eixo->setSubTickLength(medida(2), 0);
+        eixo->setTickLabelPadding(medida(3));
+        eixo->setPadding(medida(5));
+        eixo->grid()->setPen(caneta(Qt::gray, traco, Qt::DotLine));
+    }
+    linha->setPen(caneta(linha->pen().color(), traco));
+    larguraDaBorda = std::max(1, traco);
+    arrastoParaAmpliar = medida(arrastoMinimo);
+    replot(rpQueuedReplot);
 }
 
 void Grafico::usarSeparadores(Separadores s)
@@ -145,7 +172,7 @@ void Grafico::mouseReleaseEvent(QMouseEvent *evento)
         return;
     retanguloDeAmpliacao->hide();
     const QPoint arrasto = evento->pos() - inicioDoArrasto;
-    if (std::abs(arrasto.x()) <= arrastoMinimo || std::abs(arrasto.y()) <= arrastoMinimo)
+    if (std::abs(arrasto.x()) <= arrastoParaAmpliar || std::abs(arrasto.y()) <= arrastoParaAmpliar)
         return;
     if (arrasto.x() > 0 && arrasto.y() > 0)
         ampliar(QRect(inicioDoArrasto, evento->pos()));
@@ -164,5 +191,5 @@ void Grafico::paintEvent(QPaintEvent *evento)
 {
     QCustomPlot::paintEvent(evento);
     QPainter p(this);
-    qDrawShadePanel(&p, rect(), palette(), false, 1);
+    qDrawShadePanel(&p, rect(), palette(), false, larguraDaBorda);
 }

@@ -19,6 +19,7 @@ public:
 
     // These only mark the chart for redrawing, so several changes cost one redraw.
     void usarSeparadores(Separadores s);
+    void escalar(double fator, const QFont &fonte);
     // A gap is kept but not drawn: the tangent at its poles.
     void acrescentar(double y, bool lacuna = false);
     void limpar();
@@ -36,7 +37,6 @@ protected:
 private:
     class Marcas;
 
-    void configurarEixo(QCPAxis *eixo);
     void seguirPontos();
     void ampliar(const QRect &retangulo);
     void desfazerAmpliacao();
@@ -46,6 +46,8 @@ private:
     QSharedPointer<Marcas> marcas;
     const double limite;
     bool foiAmpliado = false;
+    int larguraDaBorda = 1;
+    int arrastoParaAmpliar = 0;
     Qt::MouseButton botaoArrastando = Qt::NoButton;
     QPoint inicioDoArrasto;
     QCPRange faixaXNoInicio;

@@ -3,17 +3,19 @@
 #include "angulo.h"
 #include "barra.h"
 #include "conversao.h"
+#include "fonte.h"
 #include "grafico.h"
 #include "mensagem.h"
 #include "setas.h"
 
 #include <QEvent>
-#include <QFontDatabase>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 
@@ -28,6 +30,7 @@ constexpr int raio = 200;
 constexpr int espessuraDaBarra = 6;
 // Room around the circle for the axis labels; a tick repaints the whole of it.
 constexpr int margemDaFigura = 20;
+constexpr QSize tamanhoDoDesenho(792, 551);
 constexpr QRect regiaoDaFigura(centro - QPoint(raio + margemDaFigura, raio + margemDaFigura),
                                QSize(2 * (raio + margemDaFigura), 2 * (raio + margemDaFigura)));
 
@@ -41,35 +44,9 @@ const QString grandezaCosseno = QStringLiteral("Cosseno");
 const QString grandezaSeno = QStringLiteral("Seno");
 const QString grandezaTangente = QStringLiteral("Tangente");
 
-// Labels size themselves to their text; an empty one keeps a width of 3.
-void escrever(QLabel *rotulo, const QString &texto)
-{
-    rotulo->setText(texto);
-    rotulo->resize(std::max(3, rotulo->fontMetrics().horizontalAdvance(texto)), 13);
-}
-
-// A readout also carries what it is, so that a screen reader says "Cosseno: 0,5".
-void escreverLeitura(QLabel *rotulo, const QString &grandeza, const QString &texto)
-{
-    escrever(rotulo, texto);
-    rotulo->setAccessibleName(grandeza + QStringLiteral(": ") + texto);
-}
-
 int truncarEmPixels(long double valor)
 {
     return static_cast<int>(valor * raio);
-}
-
-// The window was laid out for MS Sans Serif. Debian's fonts-wine has a font of that name with its
-// metrics, outside fontconfig's folders; without it Qt falls back to another sans.
-QFont fonteDaJanela()
-{
-    // Loaded once per process, however many windows are made.
-    [[maybe_unused]] static const int carregada = QFontDatabase::addApplicationFont(
-        QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
-    QFont fonte(QStringLiteral("MS Sans Serif"));
-    fonte.setPixelSize(11);
-    return fonte;
 }
 
 } // namespace
@@ -79,8 +56,10 @@ TForm1::TForm1(QWidget *pai) : QWidget(pai)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Aula de Quelvaro"));
     setAccessibleDescription(QStringLiteral("Círculo trigonométrico animado"));
-    setFixedSize(792, 551);
-    setFont(fonteDaJanela());
+    // Opens at the design's size; any other size shows the design scaled.
+    resize(tamanhoDoDesenho);
+    setMinimumSize(tamanhoDoDesenho / 2);
+    setWindowIcon(QIcon(QStringLiteral(":/quelvaro.svg")));
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, paleta.color(QPalette::Button));
     paleta.setColor(QPalette::WindowText, Qt::black);
@@ -88,6 +67,7 @@ TForm1::TForm1(QWidget *pai) : QWidget(pai)
     setAutoFillBackground(true);
 
     criarControles();
+    aplicarEscala();
     usarSeparadores(separadoresDe(QLocale::system()));
     ligarEventos();
     definirOrdemDeTabulacao();
@@ -259,12 +239,12 @@ void TForm1::criarControles()
 template <class T> T *TForm1::definir(T *controle, const Definicao &d)
 {
     controle->setObjectName(QLatin1String(d.nome));
-    controle->setGeometry(d.lugar);
+    controle->setGeometry(escala.naJanela(d.lugar));
     if (!d.nomeAcessivel.isEmpty())
         controle->setAccessibleName(d.nomeAcessivel);
     controle->setAccessibleDescription(d.descricao);
     controle->setFocusPolicy(d.tabulacao < 0 ? Qt::NoFocus : Qt::StrongFocus);
-    controles.push_back({controle, d});
+    controles.push_back({controle, d, d.lugar});
     return controle;
 }
 
@@ -306,6 +286,8 @@ void TForm1::ligarEventos()
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    // Enter in the angle box shows it, as its button does.
+    connect(Edit3, &QLineEdit::returnPressed, this, &TForm1::Button4Click);
     connect(UpDown2, &Setas::mudando, this, &TForm1::UpDown2Changing);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 }
@@ -327,8 +309,62 @@ void TForm1::definirOrdemDeTabulacao()
 void TForm1::centralizarNaTela()
 {
     const QRect tela = screen()->geometry();
-    move(tela.x() + std::max(0, (tela.width() - width()) / 2),
-         tela.y() + std::max(0, (tela.height() - height()) / 2));
+    const QSize moldura = frameGeometry().size();
+    move(tela.x() + std::max(0, (tela.width() - moldura.width()) / 2),
+         tela.y() + std::max(0, (tela.height() - moldura.height()) / 2));
+}
+
+// The whole design laid out again for the window's size: places, font, pens and borders.
+void TForm1::aplicarEscala()
+{
+    escala = Escala::para(size(), tamanhoDoDesenho);
+    std::vector<Legenda> legendas;
+    for (const Controle &c : controles) {
+        if (qobject_cast<QLabel *>(c.widget) && !c.definicao.texto.isEmpty())
+            legendas.push_back({c.definicao.texto, c.definicao.lugar.width()});
+    }
+    setFont(fonteNaEscala(escala.fator, devicePixelRatioF(), legendas));
+    const int borda = std::max(1, escala.tamanho(1));
+    for (const Controle &c : controles) {
+        c.widget->setGeometry(c.widget->parentWidget() == this ? escala.naJanela(c.lugar)
+                                                               : escala.dentro(c.lugar));
+        if (auto *rotulo = qobject_cast<QLabel *>(c.widget))
+            escrever(rotulo, rotulo->text());
+    }
+    for (Barra *barra : {r_cos, r_sen, r_tan})
+        barra->usarBorda(borda);
+    Panel1->setLineWidth(borda);
+    for (Grafico *grafico : {Chart1, Chart2, Chart3})
+        grafico->escalar(escala.fator, font());
+    update();
+}
+
+TForm1::Controle &TForm1::controleDe(const QWidget *widget)
+{
+    return *std::find_if(controles.begin(), controles.end(),
+                         [widget](const Controle &c) { return c.widget == widget; });
+}
+
+// A control that moves while the program runs (a bar) keeps its place in the design.
+void TForm1::colocar(QWidget *controle, const QRect &lugar)
+{
+    controleDe(controle).lugar = lugar;
+    controle->setGeometry(escala.naJanela(lugar));
+}
+
+// Labels size themselves to their text; an empty one keeps a width of 3.
+void TForm1::escrever(QLabel *rotulo, const QString &texto)
+{
+    rotulo->setText(texto);
+    rotulo->resize(std::max(escala.tamanho(3), rotulo->fontMetrics().horizontalAdvance(texto)),
+                   escala.tamanho(13));
+}
+
+// A readout also carries what it is, so that a screen reader says "Cosseno: 0,5".
+void TForm1::escreverLeitura(QLabel *rotulo, const QString &grandeza, const QString &texto)
+{
+    escrever(rotulo, texto);
+    rotulo->setAccessibleName(grandeza + QStringLiteral(": ") + texto);
 }
 
 void TForm1::usarSeparadores(Separadores s)
@@ -365,22 +401,22 @@ void TForm1::mostrarFigura(const Avaliacao &valores)
     const int x = centro.x();
     const int y = centro.y();
     const int meia = espessuraDaBarra / 2;
-    r_cos->setGeometry(cx > 0 ? x : x - Absoluto(cx), y - meia, Absoluto(cx), espessuraDaBarra);
-    r_sen->setGeometry(x - meia, sy > 0 ? y : y - Absoluto(sy), espessuraDaBarra, Absoluto(sy));
-    r_tan->setGeometry(x + raio - meia, ty > 0 ? y : y - Absoluto(ty), espessuraDaBarra,
-                       Absoluto(ty));
+    colocar(r_cos, {cx > 0 ? x : x - Absoluto(cx), y - meia, Absoluto(cx), espessuraDaBarra});
+    colocar(r_sen, {x - meia, sy > 0 ? y : y - Absoluto(sy), espessuraDaBarra, Absoluto(sy)});
+    colocar(r_tan,
+            {x + raio - meia, ty > 0 ? y : y - Absoluto(ty), espessuraDaBarra, Absoluto(ty)});
     pontoNoCirculo = centro + QPoint(cx, sy);
     larguraDaCaneta = 2;
-    update(regiaoDaFigura);
+    update(escala.naJanela(regiaoDaFigura));
 }
 
 // The static figure again, with the pen the last tick left, and no bars.
 void TForm1::limparFigura()
 {
     for (Barra *barra : {r_cos, r_sen, r_tan})
-        barra->resize(0, 0);
+        colocar(barra, {controleDe(barra).lugar.topLeft(), QSize()});
     pontoNoCirculo.reset();
-    update(regiaoDaFigura);
+    update(escala.naJanela(regiaoDaFigura));
 }
 
 void TForm1::acrescentarPontos(const Avaliacao &valores)
@@ -449,6 +485,20 @@ void TForm1::Button5Click()
                                    "seno, cosseno e tangente."));
 }
 
+void TForm1::showEvent(QShowEvent *evento)
+{
+    QWidget::showEvent(evento);
+    if (!jaMostrada)
+        centralizarNaTela();
+    jaMostrada = true;
+}
+
+void TForm1::resizeEvent(QResizeEvent *evento)
+{
+    QWidget::resizeEvent(evento);
+    aplicarEscala();
+}
+
 void TForm1::changeEvent(QEvent *evento)
 {
     if (evento->type() == QEvent::LocaleChange)
@@ -470,19 +520,26 @@ void TForm1::FormPaint(QPainter &p)
     p.setBrush(fundo);
     p.setBackground(fundo);
     p.setBackgroundMode(Qt::OpaqueMode);
-    p.setPen(QPen(Qt::black, larguraDaCaneta, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     desenharRotulosDosEixos(p);
+    // The rest in design pixels: lines grow with the scale, smoothed where it is not whole.
+    p.translate(escala.origem);
+    p.scale(escala.fator, escala.fator);
+    p.setRenderHint(QPainter::Antialiasing, escala.fator != std::round(escala.fator));
+    p.setPen(QPen(Qt::black, larguraDaCaneta, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     desenharCirculo(p, pontoNoCirculo.value_or(centro));
     DesenhaEixos(p, centro.x(), centro.y(), raio);
     if (pontoNoCirculo)
         desenharProjecoes(p, *pontoNoCirculo);
 }
 
-// Each label's top-left corner sits a few pixels out from one end of the axes.
+// Each label's top-left corner sits a few pixels out from one end of the axes. They are
+// written in the window's font, which is already sized for the scale.
 void TForm1::desenharRotulosDosEixos(QPainter &p)
 {
-    const auto rotulo = [&p](QPoint ponta, QPoint afastamento, const QString &texto) {
-        p.drawText(QRect(ponta + afastamento, QSize(40, 20)), Qt::AlignLeft | Qt::AlignTop, texto);
+    const QSize caixa(escala.tamanho(40), escala.tamanho(20));
+    const auto rotulo = [&](QPoint ponta, QPoint afastamento, const QString &texto) {
+        p.drawText(QRect(escala.naJanela(ponta + afastamento), caixa), Qt::AlignLeft | Qt::AlignTop,
+                   texto);
     };
     rotulo(centro - QPoint(raio, 0), {-15, -6}, QStringLiteral("-1"));
     rotulo(centro + QPoint(raio, 0), {7, -6}, QStringLiteral("1"));

@@ -1,6 +1,7 @@
 // The main window: its controls, the circle figure and every handler of the program.
 #pragma once
 
+#include "escala.h"
 #include "formatos.h"
 
 #include <QPoint>
@@ -47,6 +48,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
     void changeEvent(QEvent *evento) override;
 
 private:
@@ -54,7 +57,7 @@ private:
     struct Definicao
     {
         const char *nome;
-        QRect lugar; // in the parent's pixels
+        QRect lugar; // in the parent's design pixels
         QString texto = {};
         QColor cor = Qt::black;     // a label's font colour
         QString nomeAcessivel = {}; // empty: the text names it
@@ -65,6 +68,7 @@ private:
     {
         QWidget *widget;
         Definicao definicao;
+        QRect lugar; // where it is now, in design pixels
     };
 
     void criarControles();
@@ -75,6 +79,11 @@ private:
     void ligarEventos();
     void definirOrdemDeTabulacao();
     void centralizarNaTela();
+    void aplicarEscala();
+    Controle &controleDe(const QWidget *widget);
+    void colocar(QWidget *controle, const QRect &lugar);
+    void escrever(QLabel *rotulo, const QString &texto);
+    void escreverLeitura(QLabel *rotulo, const QString &grandeza, const QString &texto);
 
     void mostrarLeituras(const Leituras &leituras);
     void mostrarFigura(const Avaliacao &valores);
@@ -108,6 +117,8 @@ private:
     QFrame *Panel1;
     QTimer *Timer1;
     std::vector<Controle> controles;
+    Escala escala;
+    bool jaMostrada = false;
 
     Separadores separadores;
     // What the figure shows: the pen width the last drawing left (1 until the first tick) and

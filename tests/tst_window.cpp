@@ -50,14 +50,14 @@ void TesteJanela::janela_()
     QCOMPARE(janela->objectName(), "Form1");
     QCOMPARE(janela->windowTitle(), "Aula de Quelvaro");
     QCOMPARE(janela->size(), QSize(792, 551));
-    QCOMPARE(janela->minimumSize(), janela->maximumSize());
     QCOMPARE(QFontInfo(janela->font()).family(), "MS Sans Serif");
     QCOMPARE(janela->font().pixelSize(), 11);
     QCOMPARE(janela->palette().color(QPalette::Window), janela->palette().color(QPalette::Button));
 
     const QRect tela = janela->screen()->geometry();
-    QCOMPARE(janela->x(), tela.x() + (tela.width() - janela->width()) / 2);
-    QCOMPARE(janela->y(), tela.y() + (tela.height() - janela->height()) / 2);
+    const QRect moldura = janela->frameGeometry();
+    QCOMPARE(moldura.x(), tela.x() + (tela.width() - moldura.width()) / 2);
+    QCOMPARE(moldura.y(), tela.y() + (tela.height() - moldura.height()) / 2);
 }
 
 void TesteJanela::controles_data()

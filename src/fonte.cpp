@@ -1,0 +1,55 @@
+#include "fonte.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+
+#include <cmath>
+
+namespace {
+
+constexpr int pixelsDoDesenho = 11;
+
+// The window was laid out for MS Sans Serif. Debian's fonts-wine has a font of that name with
+// its metrics, outside fontconfig's folders; without it Qt falls back to another sans. It has
+// bitmaps of 13, 16 and 20 pixels only, so it cannot grow.
+QFont fonteDoDesenho()
+{
+    // Loaded once per process, however many windows are made.
+    [[maybe_unused]] static const int carregada = QFontDatabase::addApplicationFont(
+        QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
+    QFont fonte(QStringLiteral("MS Sans Serif"));
+    fonte.setPixelSize(pixelsDoDesenho);
+    return fonte;
+}
+
+// Liberation Sans has the metrics of the Windows sans; fontconfig stands in another where it
+// is missing, and the fit below measures whichever came.
+QFont fonteDeContorno(double pixels)
+{
+    QFont fonte(QStringLiteral("Liberation Sans"));
+    fonte.setStyleHint(QFont::SansSerif);
+    fonte.setPixelSize(static_cast<int>(std::floor(pixels)));
+    return fonte;
+}
+
+bool cabem(const QFont &fonte, double escala, const std::vector<Legenda> &legendas)
+{
+    const QFontMetricsF medidas(fonte);
+    for (const Legenda &legenda : legendas) {
+        if (medidas.horizontalAdvance(legenda.texto) > legenda.largura * escala)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QFont fonteNaEscala(double escala, double razaoDePixels, const std::vector<Legenda> &legendas)
+{
+    if (std::abs(escala * razaoDePixels - 1) < 1e-9)
+        return fonteDoDesenho();
+    QFont fonte = fonteDeContorno(pixelsDoDesenho * escala);
+    while (fonte.pixelSize() > 1 && !cabem(fonte, escala, legendas))
+        fonte.setPixelSize(fonte.pixelSize() - 1);
+    return fonte;
+}

@@ -1,0 +1,19 @@
+// The window's font at any scale: the design's own bitmap font where one design pixel is one
+// device pixel, an outline font sized to the same proportions everywhere else.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <vector>
+
+// A caption and the width the design gives it, at one design pixel per pixel.
+struct Legenda
+{
+    QString texto;
+    int largura;
+};
+
+// escalaEfetiva: device pixels per design pixel. The outline font is as large as it can be
+// with every caption within its width times the scale.
+QFont fonteNaEscala(double escala, double razaoDePixels, const std::vector<Legenda> &legendas);

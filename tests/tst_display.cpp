@@ -1,0 +1,218 @@
+// The window on a classroom display: the design scaled to any window size, text at any pixel
+// ratio, Qt's own texts in Portuguese, the icon and Enter in the angle box.
+#include "barra.h"
+#include "grafico.h"
+#include "janelaDeTeste.h"
+#include "traducao.h"
+#include "unPrincipal.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+class TesteTela : public JanelaDeTeste
+{
+    Q_OBJECT
+
+private slots:
+    void abreNoTamanhoDoDesenho();
+    void textoEmQualquerRazao();
+    void figuraEmDobro();
+    void cliquesEmDobro();
+    void centradaComACorDaJanelaEmVolta();
+    void legendasCabemEmQualquerEscala_data();
+    void legendasCabemEmQualquerEscala();
+    void textosDoQtEmPortugues();
+    void icone();
+    void enterNaCaixaDoAngulo();
+
+private:
+    // Rows of a widget's grab, in device pixels, that hold a dark pixel.
+    static int alturaDoTexto(QWidget *w)
+    {
+        const QImage img = w->grab().toImage();
+        int primeira = -1;
+        int ultima = -1;
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                if (qGray(img.pixel(x, y)) < 96) {
+                    primeira = primeira < 0 ? y : primeira;
+                    ultima = y;
+                    break;
+                }
+            }
+        }
+        return primeira < 0 ? 0 : ultima - primeira + 1;
+    }
+    void dobrar() { janela->resize(1584, 1102); }
+    QRect lugar(const char *nome) const { return controle<QWidget>(nome)->geometry(); }
+};
+
+// Opens at the design's size, in device pixels too; it can be maximised and resized by its
+// border, down to half the design.
+void TesteTela::abreNoTamanhoDoDesenho()
+{
+    const double razao = janela->devicePixelRatioF();
+    QCOMPARE(janela->size() * razao, QSize(792, 551) * razao);
+    QCOMPARE(janela->minimumSize(), QSize(396, 276));
+    QCOMPARE(janela->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QVERIFY(janela->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+// "Angulo:" in the design's font is 10 rows of ink; at any scale and pixel ratio, about as
+// many times that.
+void TesteTela::textoEmQualquerRazao()
+{
+    const double vezes = janela->devicePixelRatioF();
+    const int altura = alturaDoTexto(controle<QLabel>("Label4"));
+    QVERIFY2(altura >= 10 * vezes * 0.85 && altura <= 10 * vezes * 1.15,
+             qPrintable(QStringLiteral("%1 rows at ratio %2").arg(altura).arg(vezes)));
+}
+
+void TesteTela::figuraEmDobro()
+{
+    dobrar();
+    janela->angulo = 30;
+    janela->Timer1Timer();
+    QCOMPARE(lugar("r_cos"), QRect(440, 434, 346, 12));
+    QCOMPARE(lugar("r_sen"), QRect(434, 240, 12, 200));
+    QCOMPARE(lugar("r_tan"), QRect(834, 210, 12, 230));
+    QCOMPARE(lugar("Chart3"), QRect(896, 0, 672, 360));
+    const QImage img = janela->grab().toImage();
+    // The end of the radius, its middle, and both bars with their 2-pixel outlines.
+    QCOMPARE(img.pixelColor(2 * 392, 2 * 121), QColor(Qt::black));
+    QCOMPARE(img.pixelColor((2 * 393 + 440) / 2, (2 * 120 + 440) / 2), QColor(Qt::black));
+    QCOMPARE(img.pixelColor(600, 438), QColor(0, 0, 255));
+    QCOMPARE(img.pixelColor(600, 435), QColor(Qt::black));
+    QCOMPARE(img.pixelColor(600, 434), QColor(Qt::black));
+    QCOMPARE(img.pixelColor(440, 300), QColor(255, 0, 0));
+    QCOMPARE(img.pixelColor(838, 300), QColor(0, 128, 0));
+    // The vertical projection from (786, 240) down to the axis: dashes of 6 pixels, 2 wide.
+    int pretos = 0;
+    for (int y = 250; y < 430; ++y)
+        pretos += img.pixelColor(785, y) == Qt::black && img.pixelColor(786, y) == Qt::black;
+    QVERIFY2(pretos >= 60 && pretos <= 120, qPrintable(QString::number(pretos)));
+    // The axes are 4 pixels thick.
+    int eixo = 0;
+    for (int y = 430; y < 450; ++y)
+        eixo += img.pixelColor(200, y) == Qt::black;
+    QCOMPARE(eixo, 4);
+    QCOMPARE(lugar("Label4").height(), 26);
+    QVERIFY(alturaDoTexto(controle<QLabel>("Label4")) >= 17);
+}
+
+void TesteTela::cliquesEmDobro()
+{
+    dobrar();
+    auto *timer = controle<QTimer>("Timer1");
+    QTest::mouseClick(janela->childAt(90, 904), Qt::LeftButton);
+    QVERIFY(timer->isActive());
+    QTest::mouseClick(janela->childAt(90, 968), Qt::LeftButton);
+    QVERIFY(!timer->isActive());
+    auto *seta = qobject_cast<QToolButton *>(janela->childAt(674, 984));
+    QVERIFY(seta);
+    QTest::mouseClick(seta, Qt::LeftButton);
+    QCOMPARE(controle<QLineEdit>("Edit1")->text(), "2");
+    for (int i = 0; i < 100; ++i)
+        janela->Timer1Timer();
+    // A drag of 20 pixels each way zooms at the design size, not at twice it.
+    auto *g = controle<Grafico>("Chart2");
+    const QPoint meio = g->axisRect()->rect().center();
+    const auto arrastar = [g](QPoint de, QPoint para) {
+        QTest::mousePress(g, Qt::LeftButton, {}, de);
+        QMouseEvent movimento(QEvent::MouseMove, para, g->mapToGlobal(para), Qt::NoButton,
+                              Qt::LeftButton, {});
+        QApplication::sendEvent(g, &movimento);
+        QTest::mouseRelease(g, Qt::LeftButton, {}, para);
+    };
+    arrastar(meio, meio + QPoint(20, 20));
+    QVERIFY(!g->ampliado());
+    arrastar(meio, meio + QPoint(80, 60));
+    QVERIFY(g->ampliado());
+}
+
+void TesteTela::centradaComACorDaJanelaEmVolta()
+{
+    janela->resize(1584, 900);
+    const double fator = 900.0 / 551;
+    const int margem = (1584 - static_cast<int>(std::lround(792 * fator))) / 2;
+    QCOMPARE(lugar("Button1").left(), margem + static_cast<int>(std::lround(8 * fator)));
+    QCOMPARE(lugar("Chart3").top(), 0);
+    const QImage img = janela->grab().toImage();
+    const QColor fundo = janela->palette().color(QPalette::Window);
+    QCOMPARE(img.pixelColor(margem / 2, 450), fundo);
+    QCOMPARE(img.pixelColor(1584 - margem / 2, 450), fundo);
+}
+
+void TesteTela::legendasCabemEmQualquerEscala_data()
+{
+    QTest::addColumn<QSize>("tamanho");
+    QTest::newRow("half") << QSize(396, 276);
+    QTest::newRow("one and a quarter") << QSize(990, 689);
+    QTest::newRow("one and a half") << QSize(1188, 826);
+    QTest::newRow("double") << QSize(1584, 1102);
+    QTest::newRow("full HD") << QSize(1920, 1080);
+}
+
+// Each caption within its own design width times the scale, so that none runs under the next
+// control; "Escolha um ângulo em graus:" ends before the angle box.
+void TesteTela::legendasCabemEmQualquerEscala()
+{
+    QFETCH(QSize, tamanho);
+    janela->resize(tamanho);
+    const double fator = std::min(tamanho.width() / 792.0, tamanho.height() / 551.0);
+    const std::pair<const char *, int> legendas[] = {
+        {"Label4", 36}, {"Label5", 21},  {"Label6", 22},  {"Label7", 22},
+        {"Label9", 31}, {"Label10", 40}, {"Label11", 139}};
+    for (const auto &[nome, largura] : legendas)
+        QVERIFY2(lugar(nome).width() <= std::lround(largura * fator) + 1, nome);
+    QVERIFY(lugar("Label11").right() < lugar("Edit3").left());
+    QVERIFY(lugar("Label4").right() < lugar("Label1").left());
+    QVERIFY(lugar("Label9").right() < lugar("Label10").left());
+}
+
+void TesteTela::textosDoQtEmPortugues()
+{
+    traduzirOQt(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const std::unique_ptr<QMenu> menu(controle<QLineEdit>("Edit3")->createStandardContextMenu());
+    QStringList textos;
+    for (const QAction *acao : menu->actions())
+        textos << acao->text();
+    QVERIFY2(textos.first().startsWith("&Desfazer"), qPrintable(textos.join('|')));
+    QCOMPARE(QMessageBox(QMessageBox::NoIcon, {}, {}, QMessageBox::Cancel).buttons()[0]->text(),
+             "Cancelar");
+}
+
+void TesteTela::icone()
+{
+    const QIcon icone = janela->windowIcon();
+    QVERIFY(!icone.isNull());
+    const QImage img = icone.pixmap(48).toImage();
+    QCOMPARE(img.size(), QSize(48, 48));
+    int coloridos = 0;
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 48; ++x) {
+            const QColor c = img.pixelColor(x, y);
+            coloridos += c.saturation() > 100 && c.alpha() == 255;
+        }
+    }
+    QVERIFY(coloridos > 20);
+}
+
+void TesteTela::enterNaCaixaDoAngulo()
+{
+    auto *caixa = controle<QLineEdit>("Edit3");
+    caixa->setFocus();
+    QTest::keyClicks(caixa, "30");
+    QTest::keyClick(caixa, Qt::Key_Return);
+    QCOMPARE(rotulo("Label1"), "30 graus ou 0,52 radianos");
+    QCOMPARE(janela->angulo, 31);
+    for (const char *nome : {"Button1", "Button2", "Button3", "Button4", "Button5"})
+        QVERIFY2(!controle<QPushButton>(nome)->isDefault(), nome);
+}
+
+QTEST_MAIN(TesteTela)
+#include "tst_display.moc"
