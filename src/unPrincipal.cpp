@@ -485,12 +485,24 @@ void TForm1::Button5Click()
                                    "seno, cosseno e tangente."));
 }
 
+// Centred at the first showing. The window manager's frame is known only once it has framed
+// the window, which moves it: then it is centred again, by the frame.
 void TForm1::showEvent(QShowEvent *evento)
 {
     QWidget::showEvent(evento);
-    if (!jaMostrada)
-        centralizarNaTela();
-    jaMostrada = true;
+    if (centralizar != Centralizar::AoMostrar)
+        return;
+    centralizarNaTela();
+    centralizar = Centralizar::PelaMoldura;
+}
+
+void TForm1::moveEvent(QMoveEvent *evento)
+{
+    QWidget::moveEvent(evento);
+    if (centralizar != Centralizar::PelaMoldura || frameGeometry().size() == size())
+        return;
+    centralizar = Centralizar::Feito;
+    centralizarNaTela();
 }
 
 void TForm1::resizeEvent(QResizeEvent *evento)

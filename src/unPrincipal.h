@@ -49,6 +49,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
+    void moveEvent(QMoveEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
     void changeEvent(QEvent *evento) override;
 
@@ -118,7 +119,7 @@ private:
     QTimer *Timer1;
     std::vector<Controle> controles;
     Escala escala;
-    bool jaMostrada = false;
+    enum class Centralizar { AoMostrar, PelaMoldura, Feito } centralizar = Centralizar::AoMostrar;
 
     Separadores separadores;
     // What the figure shows: the pen width the last drawing left (1 until the first tick) and

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The real program on a real X display (Xvfb with Openbox), driven only by xdotool's input
 # events and checked on ImageMagick screenshots.
-# Usage: e2e.sh PATH_TO_QUELVARO [SCREENSHOT_TO_KEEP.png]
+# Usage: e2e.sh PATH_TO_QUELVARO [SCREENSHOT_TO_KEEP.png [MAXIMISED_SCREENSHOT_TO_KEEP.png]]
 set -euo pipefail
 programa=$1
 captura=${2:-}
+captura_maximizada=${3:-}
 tmp=$(mktemp -d)
 pids=()
 quelvaro=
@@ -32,7 +33,8 @@ pids+=($!)
 sleep 0.5
 
 # In a session bus of its own, as on a desktop: without one, libdbus leaks on its failure path.
-dbus-run-session -- "$programa" 2>"$tmp/erros" &
+# In Portuguese, as in the classroom it is written for.
+LANG=pt_BR.UTF-8 dbus-run-session -- "$programa" 2>"$tmp/erros" &
 quelvaro=$!
 janela=$(xdotool search --sync --onlyvisible --name '^Aula de Quelvaro$' | head -n 1)
 sleep 0.5
@@ -41,11 +43,13 @@ x=$(medida 'Absolute upper-left X')
 y=$(medida 'Absolute upper-left Y')
 [ "$(medida Width)x$(medida Height)" = 792x551 ] || falhar "client area $(medida Width)x$(medida Height)"
 
-# Centred on the 1280 x 800 screen, give or take the window manager's frame.
-meio_x=$((x + 396 - 640))
-meio_y=$((y + 275 - 400))
-[ "${meio_x#-}" -le 10 ] || falhar "not centred across: left edge at $x"
-[ "${meio_y#-}" -le 30 ] || falhar "not centred down: top edge at $y"
+# The frame, not the client area, centred on the 1280 x 800 screen.
+read -r esquerda direita topo base < <(xprop -id "$janela" _NET_FRAME_EXTENTS | tr -d ',' |
+    awk '{print $3, $4, $5, $6}')
+largura_da_moldura=$((esquerda + 792 + direita))
+altura_da_moldura=$((topo + 551 + base))
+[ $((x - esquerda)) -eq $(((1280 - largura_da_moldura) / 2)) ] || falhar "frame not centred across"
+[ $((y - topo)) -eq $(((800 - altura_da_moldura) / 2)) ] || falhar "frame not centred down"
 
 clicar() { xdotool mousemove --window "$janela" --sync "$1" "$2" click 1; sleep 0.2; }
 fotografar() { import -window "$janela" "$tmp/tela.png"; }
@@ -90,6 +94,36 @@ clicar 365 452                # Limpar
 sleep 0.3
 fotografar
 [ "$(cor 419 160)" != '#008000' ] || falhar "tangent bar left after Limpar"
+
+# Maximised by a double click on the title bar, the design fills the screen and works there.
+xdotool mousemove $((x - esquerda + largura_da_moldura / 2)) $((y - topo / 2)) click --repeat 2 \
+    --delay 80 1
+sleep 1
+largura=$(medida Width)
+altura=$(medida Height)
+[ "$largura" -gt 792 ] && [ "$altura" -gt 551 ] || falhar "not maximised: ${largura}x$altura"
+# Design pixel to window pixel: the design scaled by s and centred.
+em_x() { awk -v w="$largura" -v h="$altura" -v v="$1" 'BEGIN {
+    s = w / 792 < h / 551 ? w / 792 : h / 551; printf "%d", int((w - int(792 * s + 0.5)) / 2) + int(v * s + 0.5) }'; }
+em_y() { awk -v w="$largura" -v h="$altura" -v v="$1" 'BEGIN {
+    s = w / 792 < h / 551 ? w / 792 : h / 551; printf "%d", int((h - int(551 * s + 0.5)) / 2) + int(v * s + 0.5) }'; }
+clicar_no_desenho() { clicar "$(em_x "$1")" "$(em_y "$2")"; }
+clicar_no_desenho 45 452      # Iniciar
+sleep 2
+clicar_no_desenho 45 484      # Parar
+fotografar
+[ -z "$captura_maximizada" ] || cp "$tmp/tela.png" "$captura_maximizada"
+[ "$(contar '#FF0000' "$(em_x 448)" "$(em_y 184)" $(($(em_x 784) - $(em_x 448))) \
+    $(($(em_y 364) - $(em_y 184))))" -gt 60 ] || falhar "maximised: no sine line"
+clicar_no_desenho 184 530     # Edit3, then Enter shows the typed angle
+xdotool key --delay 50 ctrl+a BackSpace
+xdotool type --delay 50 '30'
+xdotool key Return
+sleep 0.5
+fotografar
+[ "$(cor "$(em_x 300)" "$(em_y 219)")" = '#0000FF' ] || falhar "maximised: no cosine bar of 30 degrees"
+[ "$(cor "$(em_x 219)" "$(em_y 170)")" = '#FF0000' ] || falhar "maximised: no sine bar of 30 degrees"
+[ "$(cor "$(em_x 419)" "$(em_y 160)")" = '#008000' ] || falhar "maximised: no tangent bar"
 
 xdotool windowactivate --sync "$janela" key alt+F4
 for _ in $(seq 50); do kill -0 "$quelvaro" 2>/dev/null || break; sleep 0.1; done
