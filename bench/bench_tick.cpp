@@ -1,5 +1,6 @@
 // Cost of one tick with the repaint it causes, with charts of growing length, the memory per
-// stored point, and how many ticks a 10 ms timer really delivers per second.
+// stored point, how many ticks a 10 ms timer really delivers per second and the processor share
+// they take, and one chart's replot beside a plain QCustomPlot graph of the same points.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_tick
 #include "grafico.h"
 #include "linha.h"
@@ -8,7 +9,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
+#include <qcustomplot.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -41,11 +44,120 @@ double mediana(std::vector<double> tempos)
     return tempos[tempos.size() / 2];
 }
 
+double valorDoPonto(std::size_t i)
+{
+    return std::sin(static_cast<double>(i) * 0.0174532925);
+}
+
 void encher(const QList<Grafico *> &graficos, std::size_t pontos)
 {
     for (Grafico *g : graficos) {
         for (std::size_t i = g->serie()->quantidade(); i < pontos; ++i)
-            g->acrescentar(std::sin(static_cast<double>(i) * 0.0174532925));
+            g->acrescentar(valorDoPonto(i));
+    }
+}
+
+// Processor time of the whole process, for its share of the wall clock.
+double microssegundosDoProcesso()
+{
+    timespec agora{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &agora);
+    return agora.tv_sec * 1e6 + agora.tv_nsec / 1e3;
+}
+
+// The share of one processor the program takes while its real timer ticks at 10 ms, with
+// charts that start at 1,000 points.
+double parcelaDoProcessador(TForm1 &janela, int segundos)
+{
+    for (int i = 0; i < 1000; ++i)
+        janela.Timer1Timer();
+    QCoreApplication::processEvents();
+    auto *timer = janela.findChild<QTimer *>(QStringLiteral("Timer1"));
+    timer->setInterval(10);
+    QEventLoop laco;
+    QTimer::singleShot(segundos * 1000, &laco, &QEventLoop::quit);
+    QElapsedTimer relogio;
+    relogio.start();
+    const double inicio = microssegundosDoProcesso();
+    janela.Button1Click();
+    laco.exec();
+    janela.Button2Click();
+    return (microssegundosDoProcesso() - inicio) / (relogio.nsecsElapsed() / 1000.0);
+}
+
+// A plain QCustomPlot set up as the program's charts are (size, margins, frame, grid, fonts,
+// no antialiasing, the same ranges), its points in a QCPGraph: what a Qt developer would use.
+std::unique_ptr<QCustomPlot> graficoComum(const Grafico &modelo, std::size_t pontos)
+{
+    auto plot = std::make_unique<QCustomPlot>();
+    plot->resize(modelo.size());
+    plot->setNotAntialiasedElements(QCP::aeAll);
+    plot->setBackground(modelo.palette().color(QPalette::Window));
+    plot->axisRect()->setBackground(Qt::NoBrush);
+    plot->plotLayout()->setMargins(QMargins(10, 7, 10, 7));
+    for (QCPAxis *eixo : {plot->xAxis, plot->yAxis, plot->xAxis2, plot->yAxis2}) {
+        eixo->setTickLabelFont(modelo.xAxis->tickLabelFont());
+        eixo->grid()->setPen(QPen(Qt::gray, 0, Qt::DotLine));
+        eixo->grid()->setZeroLinePen(Qt::NoPen);
+    }
+    for (QCPAxis *borda : {plot->xAxis2, plot->yAxis2}) {
+        borda->setVisible(true);
+        borda->setTicks(false);
+        borda->setTickLabels(false);
+        borda->grid()->setVisible(false);
+    }
+    QVector<double> x(static_cast<qsizetype>(pontos));
+    QVector<double> y(static_cast<qsizetype>(pontos));
+    for (std::size_t i = 0; i < pontos; ++i) {
+        x[static_cast<qsizetype>(i)] = static_cast<double>(i);
+        y[static_cast<qsizetype>(i)] = valorDoPonto(i);
+    }
+    QCPGraph *grafo = plot->addGraph();
+    grafo->setPen(QPen(QColor(0, 0, 255), 0));
+    grafo->setData(x, y, true);
+    plot->xAxis->setRange(modelo.xAxis->range());
+    plot->yAxis->setRange(modelo.yAxis->range());
+    plot->show();
+    return plot;
+}
+
+// Microseconds of one replot that is painted at once.
+double tempoDoReplot(QCustomPlot &plot)
+{
+    const double inicio = microssegundosDeProcessador();
+    plot.replot(QCustomPlot::rpImmediateRefresh);
+    return microssegundosDeProcessador() - inicio;
+}
+
+// One of the program's charts against the plain graph, their replots taken in turn.
+void compararGraficos()
+{
+    const std::size_t comprimentos[] = {1000, 100000, 1000000};
+    std::vector<std::unique_ptr<Grafico>> nossos;
+    std::vector<std::unique_ptr<QCustomPlot>> comuns;
+    for (const std::size_t pontos : comprimentos) {
+        nossos.push_back(
+            std::make_unique<Grafico>(QStringLiteral("Series1"), QColor(0, 0, 255), 1, nullptr));
+        Grafico &g = *nossos.back();
+        g.resize(336, 180);
+        g.show();
+        for (std::size_t i = 0; i < pontos; ++i)
+            g.acrescentar(valorDoPonto(i));
+        comuns.push_back(graficoComum(g, pontos));
+    }
+    QCoreApplication::processEvents();
+    std::vector<std::vector<double>> tempos(2 * nossos.size());
+    for (int rodada = 0; rodada < 300; ++rodada) {
+        for (std::size_t k = 0; k < nossos.size(); ++k) {
+            tempos[2 * k].push_back(tempoDoReplot(*nossos[k]));
+            tempos[2 * k + 1].push_back(tempoDoReplot(*comuns[k]));
+        }
+    }
+    for (std::size_t k = 0; k < nossos.size(); ++k) {
+        const double nosso = mediana(tempos[2 * k]);
+        const double comum = mediana(tempos[2 * k + 1]);
+        std::printf("chart_us points=%zu ours=%.1f qcpgraph=%.1f ratio=%.3f\n", comprimentos[k],
+                    nosso, comum, nosso / comum);
     }
 }
 
@@ -55,11 +167,12 @@ double tiquesPorSegundo(TForm1 &janela)
     timer->setInterval(10);
     int tiques = 0;
     QObject::connect(timer, &QTimer::timeout, [&tiques] { ++tiques; });
+    QEventLoop laco;
+    QTimer::singleShot(3000, &laco, &QEventLoop::quit);
     QElapsedTimer relogio;
     relogio.start();
     janela.Button1Click();
-    while (relogio.elapsed() < 3000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    laco.exec();
     janela.Button2Click();
     return tiques * 1000.0 / relogio.elapsed();
 }
@@ -79,6 +192,13 @@ int main(int argc, char *argv[])
         std::printf("tick_us %.1f\n", mediana(tempos));
         std::printf("ticks_per_second %.1f\n", tiquesPorSegundo(janela));
     }
+    {
+        TForm1 janela;
+        janela.show();
+        QCoreApplication::processEvents();
+        std::printf("cpu_share interval_ms=10 share=%.3f\n", parcelaDoProcessador(janela, 10));
+    }
+    compararGraficos();
 
     // One window per length, their ticks taken in turn, so that every length meets the same
     // machine: on a shared machine speed drifts by a factor of two within minutes.
