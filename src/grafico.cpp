@@ -18,6 +18,27 @@ QPen caneta(QColor cor, int largura, Qt::PenStyle estilo = Qt::SolidLine)
 
 } // namespace
 
+// The raised bevel around the chart, drawn into the plot's own paint buffer with the rest: a
+// second painter on the widget at every repaint would cost more than the bevel itself.
+class Grafico::Moldura : public QCPLayerable
+{
+public:
+    explicit Moldura(QCustomPlot *plot) : QCPLayerable(plot, QStringLiteral("legend")) {}
+    int largura = 1;
+
+protected:
+    // Layers are clipped one row up; the bevel needs every row of the widget.
+    QRect clipRect() const override { return mParentPlot->viewport().translated(0, 1); }
+    void applyDefaultAntialiasingHint(QCPPainter *painter) const override
+    {
+        painter->setAntialiasing(false);
+    }
+    void draw(QCPPainter *painter) override
+    {
+        qDrawShadePanel(painter, mParentPlot->viewport(), mParentPlot->palette(), false, largura);
+    }
+};
+
 // Axis labels in the pattern "#,##0.###" with the window's separators.
 class Grafico::Marcas : public QCPAxisTicker
 {
@@ -32,9 +53,17 @@ protected:
 };
 
 Grafico::Grafico(const QString &nomeDaSerie, QColor cor, double limite, QWidget *pai)
-    : QCustomPlot(pai), linha(new Linha(cor, xAxis, yAxis)), marcas(new Marcas), limite(limite),
+    : QCustomPlot(pai), linha(new Linha(cor, xAxis, yAxis)), marcas(new Marcas),
+      moldura(new Moldura(this)), limite(limite),
       retanguloDeAmpliacao(new QRubberBand(QRubberBand::Rectangle, this))
 {
+    // It paints every pixel of its area: nothing beneath it needs repainting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Nothing is drawn on the overlay: one paint buffer fewer to clear and blend every time.
+    layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
+    // While the axes keep their ranges their labels keep their sizes, and the margins with them:
+    // measured once, not at every replot.
+    connect(this, &QCustomPlot::afterLayout, this, &Grafico::fixarMargens);
     linha->setObjectName(nomeDaSerie);
     linha->setName(nomeDaSerie);
     // Above the axes, so that a value at an end of the range shows over the frame.
@@ -81,7 +110,8 @@ void Grafico::escalar(double fator, const QFont &fonte)
         eixo->grid()->setPen(caneta(Qt::gray, traco, Qt::DotLine));
     }
     linha->setPen(caneta(linha->pen().color(), traco));
-    larguraDaBorda = std::max(1, traco);
+    moldura->largura = std::max(1, traco);
+    medirMargens();
     arrastoParaAmpliar = medida(arrastoMinimo);
     replot(rpQueuedReplot);
 }
@@ -110,6 +140,17 @@ void Grafico::limpar()
 
 // The bottom axis spans the points present. An axis cannot span nothing, so with fewer than two
 // points it shows 0 to 1, where no line is drawn anyway.
+void Grafico::medirMargens()
+{
+    axisRect()->setAutoMargins(QCP::msAll);
+}
+
+void Grafico::fixarMargens()
+{
+    if (!foiAmpliado)
+        axisRect()->setAutoMargins(QCP::msNone);
+}
+
 void Grafico::seguirPontos()
 {
     const std::size_t n = linha->quantidade();
@@ -121,11 +162,13 @@ void Grafico::ampliar(const QRect &retangulo)
     xAxis->setRange(xAxis->pixelToCoord(retangulo.left()), xAxis->pixelToCoord(retangulo.right()));
     yAxis->setRange(yAxis->pixelToCoord(retangulo.bottom()), yAxis->pixelToCoord(retangulo.top()));
     foiAmpliado = true;
+    medirMargens();
 }
 
 void Grafico::desfazerAmpliacao()
 {
     foiAmpliado = false;
+    medirMargens();
     yAxis->setRange(-limite, limite);
     seguirPontos();
 }
@@ -137,6 +180,7 @@ void Grafico::deslocar(QPoint arrasto)
     xAxis->setRange(faixaXNoInicio - arrasto.x() * porPixelX);
     yAxis->setRange(faixaYNoInicio + arrasto.y() * porPixelY);
     foiAmpliado = true;
+    medirMargens();
 }
 
 void Grafico::mousePressEvent(QMouseEvent *evento)
@@ -185,11 +229,4 @@ void Grafico::mouseReleaseEvent(QMouseEvent *evento)
 void Grafico::wheelEvent(QWheelEvent *evento)
 {
     evento->ignore();
-}
-
-void Grafico::paintEvent(QPaintEvent *evento)
-{
-    QCustomPlot::paintEvent(evento);
-    QPainter p(this);
-    qDrawShadePanel(&p, rect(), palette(), false, larguraDaBorda);
 }

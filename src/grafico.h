@@ -28,7 +28,6 @@ public:
     bool ampliado() const { return foiAmpliado; }
 
 protected:
-    void paintEvent(QPaintEvent *evento) override;
     void mousePressEvent(QMouseEvent *evento) override;
     void mouseMoveEvent(QMouseEvent *evento) override;
     void mouseReleaseEvent(QMouseEvent *evento) override;
@@ -36,7 +35,10 @@ protected:
 
 private:
     class Marcas;
+    class Moldura;
 
+    void medirMargens();
+    void fixarMargens();
     void seguirPontos();
     void ampliar(const QRect &retangulo);
     void desfazerAmpliacao();
@@ -44,9 +46,9 @@ private:
 
     Linha *linha;
     QSharedPointer<Marcas> marcas;
+    Moldura *moldura;
     const double limite;
     bool foiAmpliado = false;
-    int larguraDaBorda = 1;
     int arrastoParaAmpliar = 0;
     Qt::MouseButton botaoArrastando = Qt::NoButton;
     QPoint inicioDoArrasto;

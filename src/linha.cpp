@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
 // The rows one pixel column covers: the vertical runs of its points, clamped to just beyond
 // the visible rows (which leaves the pixels drawn unchanged) and merged where they overlap.
-class Alturas
+class Linha::Alturas
 {
 public:
     Alturas(double topo, double base) : topo(topo), base(base) {}
 
+    // Kept from column to column, so that drawing allocates nothing per column.
+    void limpar()
+    {
+        cheia = false;
+        trechos.clear();
+    }
     void incluir(double de, double ate)
     {
         if (cheia)
@@ -45,8 +49,6 @@ private:
     std::vector<std::pair<double, double>> trechos;
 };
 
-} // namespace
-
 Linha::Linha(QColor cor, QCPAxis *eixoX, QCPAxis *eixoY) : QCPAbstractPlottable(eixoX, eixoY)
 {
     setPen(QPen(cor, 0));
@@ -77,35 +79,38 @@ double Linha::coluna(std::size_t i) const
     return std::round(keyAxis()->coordToPixel(static_cast<double>(i)));
 }
 
-QPointF Linha::ponto(std::size_t i) const
+double Linha::linhaDe(double v) const
 {
-    return {coluna(i), valueAxis()->coordToPixel(pontos.valor(i))};
+    return valueAxis()->coordToPixel(v);
 }
 
-// The last point, up to limite, in the pixel column of point primeiro. The inverse mapping
-// gives an estimate that rounding may put one point off either way; stepping corrects it.
-std::size_t Linha::ultimoDaColuna(std::size_t primeiro, std::size_t limite) const
+// The last point, up to limite, in pixel column x (that of point primeiro), and the column of
+// the point after it. The inverse mapping gives an estimate that rounding may put one point
+// off either way; stepping corrects it.
+std::pair<std::size_t, double> Linha::ultimoDaColuna(std::size_t primeiro, double x,
+                                                     std::size_t limite) const
 {
-    const double estaColuna = coluna(primeiro);
-    const double estimativa = keyAxis()->pixelToCoord(estaColuna + 0.5);
+    const double estimativa = keyAxis()->pixelToCoord(x + 0.5);
     std::size_t ultimo = primeiro;
     if (estimativa > static_cast<double>(primeiro))
         ultimo = std::min(limite, static_cast<std::size_t>(estimativa));
-    while (ultimo > primeiro && coluna(ultimo) > estaColuna)
+    while (ultimo > primeiro && coluna(ultimo) > x)
         --ultimo;
-    while (ultimo < limite && coluna(ultimo + 1) == estaColuna)
-        ++ultimo;
-    return ultimo;
+    for (; ultimo < limite; ++ultimo) {
+        if (const double seguinte = coluna(ultimo + 1); seguinte != x)
+            return {ultimo, seguinte};
+    }
+    return {ultimo, x};
 }
 
-// The points primeiro..ultimo share one column: each run of them between gaps is a vertical
-// line from its lowest to its highest value, the same pixels as its segments.
-void Linha::desenharColuna(std::size_t primeiro, std::size_t ultimo, QVector<QLineF> &trechos) const
+// The points primeiro..ultimo share column x: each run of them between gaps is a vertical line
+// from its lowest to its highest value, the same pixels as its segments.
+void Linha::desenharColuna(std::size_t primeiro, std::size_t ultimo, double x, Alturas &alturas,
+                           QVector<QLineF> &trechos) const
 {
-    const QRect area = clipRect();
-    Alturas alturas(area.top() - 2.0, area.bottom() + 2.0);
+    alturas.limpar();
     const auto incluir = [&](const Piramide::Faixa &f) {
-        alturas.incluir(valueAxis()->coordToPixel(f.maior), valueAxis()->coordToPixel(f.menor));
+        alturas.incluir(linhaDe(f.maior), linhaDe(f.menor));
     };
     auto [lacuna, fim] = lacunas.entre(primeiro, ultimo);
     std::size_t de = primeiro;
@@ -118,7 +123,7 @@ void Linha::desenharColuna(std::size_t primeiro, std::size_t ultimo, QVector<QLi
     }
     if (lacuna == fim && ultimo > de)
         incluir(pontos.faixa(de, ultimo));
-    alturas.desenhar(coluna(primeiro), trechos);
+    alturas.desenhar(x, trechos);
 }
 
 // Column by column: the column's vertical runs, joined to the last point of the column before.
@@ -135,14 +140,21 @@ void Linha::draw(QCPPainter *painter)
     // One point beyond each end of the visible keys, for the segments that leave the plot.
     const std::size_t inicio = indice(std::floor(chaves.lower) - 1);
     const std::size_t fim = indice(std::ceil(chaves.upper) + 1);
+    const QRect area = clipRect();
 
     QVector<QLineF> trechos;
+    trechos.reserve(2 * area.width() + 4);
+    Alturas alturas(area.top() - 2.0, area.bottom() + 2.0);
+    double x = coluna(inicio);
+    QPointF anterior;
     for (std::size_t primeiro = inicio; primeiro <= fim;) {
-        const std::size_t ultimo = ultimoDaColuna(primeiro, fim);
+        const auto [ultimo, seguinte] = ultimoDaColuna(primeiro, x, fim);
         if (primeiro > inicio && !lacunas.contem(primeiro - 1) && !lacunas.contem(primeiro))
-            trechos.append(QLineF(ponto(primeiro - 1), ponto(primeiro)));
-        desenharColuna(primeiro, ultimo, trechos);
+            trechos.append(QLineF(anterior, QPointF(x, linhaDe(pontos.valor(primeiro)))));
+        desenharColuna(primeiro, ultimo, x, alturas, trechos);
+        anterior = QPointF(x, linhaDe(pontos.valor(ultimo)));
         primeiro = ultimo + 1;
+        x = seguinte;
     }
     painter->setPen(pen());
     painter->drawLines(trechos);

@@ -36,10 +36,14 @@ protected:
     void drawLegendIcon(QCPPainter *painter, const QRectF &rect) const override;
 
 private:
+    class Alturas;
+
     double coluna(std::size_t i) const;
-    QPointF ponto(std::size_t i) const;
-    std::size_t ultimoDaColuna(std::size_t primeiro, std::size_t limite) const;
-    void desenharColuna(std::size_t primeiro, std::size_t ultimo, QVector<QLineF> &trechos) const;
+    double linhaDe(double v) const;
+    std::pair<std::size_t, double> ultimoDaColuna(std::size_t primeiro, double x,
+                                                  std::size_t limite) const;
+    void desenharColuna(std::size_t primeiro, std::size_t ultimo, double x, Alturas &alturas,
+                        QVector<QLineF> &trechos) const;
 
     Piramide pontos;
     Lacunas lacunas;

@@ -336,6 +336,7 @@ void TForm1::aplicarEscala()
     Panel1->setLineWidth(borda);
     for (Grafico *grafico : {Chart1, Chart2, Chart3})
         grafico->escalar(escala.fator, font());
+    figuraEstatica = {};
     update();
 }
 
@@ -405,9 +406,15 @@ void TForm1::mostrarFigura(const Avaliacao &valores)
     colocar(r_sen, {x - meia, sy > 0 ? y : y - Absoluto(sy), espessuraDaBarra, Absoluto(sy)});
     colocar(r_tan,
             {x + raio - meia, ty > 0 ? y : y - Absoluto(ty), espessuraDaBarra, Absoluto(ty)});
+    const QRect antes = areaDoRaio();
     pontoNoCirculo = centro + QPoint(cx, sy);
-    larguraDaCaneta = 2;
-    update(escala.naJanela(regiaoDaFigura));
+    if (larguraDaCaneta != 2) {
+        larguraDaCaneta = 2;
+        figuraEstatica = {};
+        update(escala.naJanela(regiaoDaFigura));
+        return;
+    }
+    update(antes | areaDoRaio());
 }
 
 // The static figure again, with the pen the last tick left, and no bars.
@@ -415,8 +422,8 @@ void TForm1::limparFigura()
 {
     for (Barra *barra : {r_cos, r_sen, r_tan})
         colocar(barra, {controleDe(barra).lugar.topLeft(), QSize()});
+    update(areaDoRaio());
     pontoNoCirculo.reset();
-    update(escala.naJanela(regiaoDaFigura));
 }
 
 void TForm1::acrescentarPontos(const Avaliacao &valores)
@@ -513,6 +520,8 @@ void TForm1::resizeEvent(QResizeEvent *evento)
 
 void TForm1::changeEvent(QEvent *evento)
 {
+    if (evento->type() == QEvent::PaletteChange || evento->type() == QEvent::FontChange)
+        figuraEstatica = {};
     if (evento->type() == QEvent::LocaleChange)
         usarSeparadores(separadoresDe(QLocale::system()));
     QWidget::changeEvent(evento);
@@ -524,24 +533,66 @@ void TForm1::paintEvent(QPaintEvent *)
     FormPaint(p);
 }
 
-// The static figure (labels, circle, axes) with the pen the last drawing left; after a tick,
-// the radius to the point on the circle and its dotted projections too.
-void TForm1::FormPaint(QPainter &p)
+// Where the radius and its projections lie in the window, with room for the pen: all that a
+// tick changes of the figure.
+QRect TForm1::areaDoRaio() const
+{
+    if (!pontoNoCirculo)
+        return {};
+    const QRect desenho = QRect(centro, *pontoNoCirculo).normalized().adjusted(-2, -2, 2, 2);
+    return escala.naJanela(desenho).adjusted(-1, -1, 1, 1);
+}
+
+void TForm1::prepararCaneta(QPainter &p) const
 {
     const QColor fundo = palette().color(QPalette::Window);
     p.setBrush(fundo);
     p.setBackground(fundo);
     p.setBackgroundMode(Qt::OpaqueMode);
-    desenharRotulosDosEixos(p);
-    // The rest in design pixels: lines grow with the scale, smoothed where it is not whole.
+    p.setPen(QPen(Qt::black, larguraDaCaneta, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+// In design pixels: lines grow with the scale, smoothed where it is not whole.
+void TForm1::emPixelsDoDesenho(QPainter &p) const
+{
     p.translate(escala.origem);
     p.scale(escala.fator, escala.fator);
     p.setRenderHint(QPainter::Antialiasing, escala.fator != std::round(escala.fator));
-    p.setPen(QPen(Qt::black, larguraDaCaneta, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    desenharCirculo(p, pontoNoCirculo.value_or(centro));
+}
+
+// The static figure (labels, circle, axes) with the pen the last drawing left, kept as a
+// picture until the scale or the pen changes: a tick repaints only around the radius.
+const QPixmap &TForm1::figuraEstaticaPronta()
+{
+    if (!figuraEstatica.isNull())
+        return figuraEstatica;
+    const QRect regiao = escala.naJanela(regiaoDaFigura);
+    figuraEstatica = QPixmap(regiao.size() * devicePixelRatioF());
+    figuraEstatica.setDevicePixelRatio(devicePixelRatioF());
+    figuraEstatica.fill(palette().color(QPalette::Window));
+    QPainter p(&figuraEstatica);
+    p.translate(-regiao.topLeft());
+    prepararCaneta(p);
+    p.setFont(font());
+    desenharRotulosDosEixos(p);
+    emPixelsDoDesenho(p);
+    desenharCirculo(p);
     DesenhaEixos(p, centro.x(), centro.y(), raio);
-    if (pontoNoCirculo)
-        desenharProjecoes(p, *pontoNoCirculo);
+    return figuraEstatica;
+}
+
+// The static figure; after a tick, the radius to the point on the circle, the axes over it
+// as the figure draws them, and the radius's dotted projections.
+void TForm1::FormPaint(QPainter &p)
+{
+    p.drawPixmap(escala.naJanela(regiaoDaFigura).topLeft(), figuraEstaticaPronta());
+    if (!pontoNoCirculo)
+        return;
+    prepararCaneta(p);
+    emPixelsDoDesenho(p);
+    desenharRaio(p, *pontoNoCirculo);
+    DesenhaEixos(p, centro.x(), centro.y(), raio);
+    desenharProjecoes(p, *pontoNoCirculo);
 }
 
 // Each label's top-left corner sits a few pixels out from one end of the axes. They are
@@ -559,11 +610,15 @@ void TForm1::desenharRotulosDosEixos(QPainter &p)
     rotulo(centro - QPoint(0, raio), {-3, -14}, QStringLiteral("1"));
 }
 
-// The whole circle filled with the background, plus one radius to q (none when q is the centre).
-void TForm1::desenharCirculo(QPainter &p, QPoint q)
+// The whole circle, filled with the background.
+void TForm1::desenharCirculo(QPainter &p)
 {
     p.drawEllipse(centro, raio, raio);
-    p.drawLine(centro, q);
+}
+
+void TForm1::desenharRaio(QPainter &p, QPoint ponto)
+{
+    p.drawLine(centro, ponto);
 }
 
 void TForm1::DesenhaEixos(QPainter &p, int x, int y, int r)

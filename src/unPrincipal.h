@@ -4,6 +4,7 @@
 #include "escala.h"
 #include "formatos.h"
 
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
@@ -93,9 +94,14 @@ private:
     void limparGraficos();
     void avancar();
 
+    QRect areaDoRaio() const;
+    void prepararCaneta(QPainter &p) const;
+    void emPixelsDoDesenho(QPainter &p) const;
+    const QPixmap &figuraEstaticaPronta();
     void FormPaint(QPainter &p);
     void desenharRotulosDosEixos(QPainter &p);
-    void desenharCirculo(QPainter &p, QPoint q);
+    void desenharCirculo(QPainter &p);
+    void desenharRaio(QPainter &p, QPoint ponto);
     void DesenhaEixos(QPainter &p, int x, int y, int r);
     void desenharProjecoes(QPainter &p, QPoint ponto);
     static int Absoluto(int n);
@@ -126,4 +132,5 @@ private:
     // the end of the radius, none while only the static figure stands.
     int larguraDaCaneta = 1;
     std::optional<QPoint> pontoNoCirculo;
+    QPixmap figuraEstatica;
 };
