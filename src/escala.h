@@ -19,8 +19,9 @@ struct Escala
         const double fator = std::min(static_cast<double>(janela.width()) / desenho.width(),
                                       static_cast<double>(janela.height()) / desenho.height());
         const QSize ocupado(tamanho(desenho.width(), fator), tamanho(desenho.height(), fator));
-        return {fator, QPoint((janela.width() - ocupado.width()) / 2,
-                              (janela.height() - ocupado.height()) / 2)};
+        return {.fator = fator,
+                .origem = QPoint((janela.width() - ocupado.width()) / 2,
+                                 (janela.height() - ocupado.height()) / 2)};
     }
 
     int tamanho(double medida) const { return tamanho(medida, fator); }

@@ -14,6 +14,7 @@ struct Legenda
     int largura;
 };
 
-// escalaEfetiva: device pixels per design pixel. The outline font is as large as it can be
-// with every caption within its width times the scale.
+// At `escala` window pixels per design pixel, with `razaoDePixels` device pixels per window
+// pixel. The outline font is as large as it can be with every caption within its width times
+// the scale.
 QFont fonteNaEscala(double escala, double razaoDePixels, const std::vector<Legenda> &legendas);

@@ -61,9 +61,6 @@ Grafico::Grafico(const QString &nomeDaSerie, QColor cor, double limite, QWidget 
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Nothing is drawn on the overlay: one paint buffer fewer to clear and blend every time.
     layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
-    // While the axes keep their ranges their labels keep their sizes, and the margins with them:
-    // measured once, not at every replot.
-    connect(this, &QCustomPlot::afterLayout, this, &Grafico::fixarMargens);
     linha->setObjectName(nomeDaSerie);
     linha->setName(nomeDaSerie);
     // Above the axes, so that a value at an end of the range shows over the frame.
@@ -111,7 +108,6 @@ void Grafico::escalar(double fator, const QFont &fonte)
     }
     linha->setPen(caneta(linha->pen().color(), traco));
     moldura->largura = std::max(1, traco);
-    medirMargens();
     arrastoParaAmpliar = medida(arrastoMinimo);
     replot(rpQueuedReplot);
 }
@@ -140,17 +136,6 @@ void Grafico::limpar()
 
 // The bottom axis spans the points present. An axis cannot span nothing, so with fewer than two
 // points it shows 0 to 1, where no line is drawn anyway.
-void Grafico::medirMargens()
-{
-    axisRect()->setAutoMargins(QCP::msAll);
-}
-
-void Grafico::fixarMargens()
-{
-    if (!foiAmpliado)
-        axisRect()->setAutoMargins(QCP::msNone);
-}
-
 void Grafico::seguirPontos()
 {
     const std::size_t n = linha->quantidade();
@@ -162,13 +147,11 @@ void Grafico::ampliar(const QRect &retangulo)
     xAxis->setRange(xAxis->pixelToCoord(retangulo.left()), xAxis->pixelToCoord(retangulo.right()));
     yAxis->setRange(yAxis->pixelToCoord(retangulo.bottom()), yAxis->pixelToCoord(retangulo.top()));
     foiAmpliado = true;
-    medirMargens();
 }
 
 void Grafico::desfazerAmpliacao()
 {
     foiAmpliado = false;
-    medirMargens();
     yAxis->setRange(-limite, limite);
     seguirPontos();
 }
@@ -180,7 +163,6 @@ void Grafico::deslocar(QPoint arrasto)
     xAxis->setRange(faixaXNoInicio - arrasto.x() * porPixelX);
     yAxis->setRange(faixaYNoInicio + arrasto.y() * porPixelY);
     foiAmpliado = true;
-    medirMargens();
 }
 
 void Grafico::mousePressEvent(QMouseEvent *evento)

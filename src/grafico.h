@@ -37,8 +37,6 @@ private:
     class Marcas;
     class Moldura;
 
-    void medirMargens();
-    void fixarMargens();
     void seguirPontos();
     void ampliar(const QRect &retangulo);
     void desfazerAmpliacao();
