@@ -28,7 +28,7 @@ constexpr QPoint centro(220, 220);
 // Also the pixels per unit of cosine, sine and tangent.
 constexpr int raio = 200;
 constexpr int espessuraDaBarra = 6;
-// Room around the circle for the axis labels; a tick repaints the whole of it.
+// Room around the circle for the axis labels: the static figure covers the whole of it.
 constexpr int margemDaFigura = 20;
 constexpr QSize tamanhoDoDesenho(792, 551);
 constexpr QRect regiaoDaFigura(centro - QPoint(raio + margemDaFigura, raio + margemDaFigura),
