@@ -3,6 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+void Linha::Tracos::vertical(double x, double de, double ate)
+{
+    // A one-pixel pen lights the rows floor(de) to floor(ate) of a vertical line, but may light
+    // none of a line within one row.
+    const int primeira = static_cast<int>(std::floor(de));
+    const int ultima = static_cast<int>(std::floor(ate));
+    if (!retangulos || primeira == ultima) {
+        linhas.append(QLineF(x, de, x, ate));
+        return;
+    }
+    const QRect coluna(static_cast<int>(x), primeira, 1, ultima - primeira + 1);
+    // Neighbouring columns over the same rows, as in a long series' solid band, are one fill.
+    if (!colunas.isEmpty() && colunas.back().right() + 1 == coluna.left() &&
+        colunas.back().top() == coluna.top() && colunas.back().bottom() == coluna.bottom())
+        colunas.back().setRight(coluna.left());
+    else
+        colunas.append(coluna);
+}
+
 // The rows one pixel column covers: the vertical runs of its points, clamped to just beyond
 // the visible rows (which leaves the pixels drawn unchanged) and merged where they overlap.
 class Linha::Alturas
@@ -31,14 +50,14 @@ public:
     // A column covered from top to bottom takes nothing more.
     bool completa() const { return cheia; }
 
-    void desenhar(double x, QVector<QLineF> &linhas)
+    void desenhar(double x, Tracos &tracos)
     {
         std::sort(trechos.begin(), trechos.end());
         for (std::size_t k = 0; k < trechos.size();) {
             auto [de, ate] = trechos[k];
             for (++k; k < trechos.size() && trechos[k].first <= ate; ++k)
                 ate = std::max(ate, trechos[k].second);
-            linhas.append(QLineF(x, de, x, ate));
+            tracos.vertical(x, de, ate);
         }
     }
 
@@ -106,7 +125,7 @@ std::pair<std::size_t, double> Linha::ultimoDaColuna(std::size_t primeiro, doubl
 // The points primeiro..ultimo share column x: each run of them between gaps is a vertical line
 // from its lowest to its highest value, the same pixels as its segments.
 void Linha::desenharColuna(std::size_t primeiro, std::size_t ultimo, double x, Alturas &alturas,
-                           QVector<QLineF> &trechos) const
+                           Tracos &tracos) const
 {
     alturas.limpar();
     const auto incluir = [&](const Piramide::Faixa &f) {
@@ -123,7 +142,7 @@ void Linha::desenharColuna(std::size_t primeiro, std::size_t ultimo, double x, A
     }
     if (lacuna == fim && ultimo > de)
         incluir(pontos.faixa(de, ultimo));
-    alturas.desenhar(x, trechos);
+    alturas.desenhar(x, tracos);
 }
 
 // Column by column: the column's vertical runs, joined to the last point of the column before.
@@ -142,22 +161,26 @@ void Linha::draw(QCPPainter *painter)
     const std::size_t fim = indice(std::ceil(chaves.upper) + 1);
     const QRect area = clipRect();
 
-    QVector<QLineF> trechos;
-    trechos.reserve(2 * area.width() + 4);
+    Tracos tracos{.linhas = {}, .colunas = {}, .retangulos = pen().widthF() == 0};
+    tracos.linhas.reserve(2 * area.width() + 4);
+    tracos.colunas.reserve(area.width() + 2);
     Alturas alturas(area.top() - 2.0, area.bottom() + 2.0);
     double x = coluna(inicio);
     QPointF anterior;
     for (std::size_t primeiro = inicio; primeiro <= fim;) {
         const auto [ultimo, seguinte] = ultimoDaColuna(primeiro, x, fim);
         if (primeiro > inicio && !lacunas.contem(primeiro - 1) && !lacunas.contem(primeiro))
-            trechos.append(QLineF(anterior, QPointF(x, linhaDe(pontos.valor(primeiro)))));
-        desenharColuna(primeiro, ultimo, x, alturas, trechos);
+            tracos.linhas.append(QLineF(anterior, QPointF(x, linhaDe(pontos.valor(primeiro)))));
+        desenharColuna(primeiro, ultimo, x, alturas, tracos);
         anterior = QPointF(x, linhaDe(pontos.valor(ultimo)));
         primeiro = ultimo + 1;
         x = seguinte;
     }
     painter->setPen(pen());
-    painter->drawLines(trechos);
+    painter->drawLines(tracos.linhas);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(pen().color());
+    painter->drawRects(tracos.colunas);
 }
 
 void Linha::drawLegendIcon(QCPPainter *painter, const QRectF &rect) const

@@ -37,13 +37,22 @@ protected:
 
 private:
     class Alturas;
+    // What one drawing hands the painter: segments, and for a one-pixel pen the vertical runs of
+    // two rows or more as one-pixel-wide rectangles, which Qt fills faster than it strokes.
+    struct Tracos
+    {
+        QVector<QLineF> linhas;
+        QVector<QRect> colunas;
+        bool retangulos;
+        void vertical(double x, double de, double ate);
+    };
 
     double coluna(std::size_t i) const;
     double linhaDe(double v) const;
     std::pair<std::size_t, double> ultimoDaColuna(std::size_t primeiro, double x,
                                                   std::size_t limite) const;
     void desenharColuna(std::size_t primeiro, std::size_t ultimo, double x, Alturas &alturas,
-                        QVector<QLineF> &trechos) const;
+                        Tracos &tracos) const;
 
     Piramide pontos;
     Lacunas lacunas;
