@@ -161,7 +161,11 @@ void Linha::draw(QCPPainter *painter)
     const std::size_t fim = indice(std::ceil(chaves.upper) + 1);
     const QRect area = clipRect();
 
-    Tracos tracos{.linhas = {}, .colunas = {}, .retangulos = pen().widthF() == 0};
+    // Rectangles stand for a one-pixel pen only where a pixel of the plot is a device pixel.
+    Tracos tracos{.linhas = {},
+                  .colunas = {},
+                  .retangulos = pen().widthF() == 0 &&
+                                painter->deviceTransform().type() == QTransform::TxNone};
     tracos.linhas.reserve(2 * area.width() + 4);
     tracos.colunas.reserve(area.width() + 2);
     Alturas alturas(area.top() - 2.0, area.bottom() + 2.0);
