@@ -28,9 +28,6 @@ public:
     void usarSeparadores(Separadores s);
 
     int posicao() const { return faixa.posicao; }
-    int minimo() const { return faixa.minimo; }
-    int maximo() const { return faixa.maximo; }
-    int incremento() const { return faixa.incremento; }
 
     // One increment up (+1) or down (-1), stopping at the limits.
     void passo(int sentido);
