@@ -2,8 +2,10 @@
 
 #include "formatos.h"
 #include "linha.h"
+#include "tela.h"
 
 #include <QRubberBand>
+#include <bit>
 #include <qdrawutil.h>
 
 namespace {
@@ -43,13 +45,29 @@ protected:
 class Grafico::Marcas : public QCPAxisTicker
 {
 public:
-    Separadores separadores;
+    void usar(Separadores s)
+    {
+        separadores = s;
+        rotulos.clear();
+    }
 
 protected:
+    // The same few marks come back at nearly every replot; a zoom brings new ones, so the cache
+    // starts afresh once it holds more than a screenful.
     QString getTickLabel(double marca, const QLocale &, QChar, int) override
     {
-        return textoPadrao(marca, 0, 3, separadores);
+        if (rotulos.size() > 64)
+            rotulos.clear();
+        const quint64 chave = std::bit_cast<quint64>(marca);
+        auto rotulo = rotulos.constFind(chave);
+        if (rotulo == rotulos.constEnd())
+            rotulo = rotulos.insert(chave, textoPadrao(marca, 0, 3, separadores));
+        return *rotulo;
     }
+
+private:
+    Separadores separadores;
+    QHash<quint64, QString> rotulos;
 };
 
 Grafico::Grafico(const QString &nomeDaSerie, QColor cor, double limite, QWidget *pai)
@@ -68,6 +86,9 @@ Grafico::Grafico(const QString &nomeDaSerie, QColor cor, double limite, QWidget 
     linha->setLayer(QStringLiteral("linha"));
     setNotAntialiasedElements(QCP::aeAll);
     setBackground(palette().color(QPalette::Window));
+    // All the layers are logical, so this is the one buffer they all draw into.
+    mPaintBuffers = {QSharedPointer<QCPAbstractPaintBuffer>(
+        new Tela(viewport().size(), bufferDevicePixelRatio(), palette().color(QPalette::Window)))};
     axisRect()->setBackground(Qt::NoBrush);
     for (QCPAxis *eixo : {xAxis, yAxis, xAxis2, yAxis2}) {
         eixo->setTicker(marcas);
@@ -114,7 +135,7 @@ void Grafico::escalar(double fator, const QFont &fonte)
 
 void Grafico::usarSeparadores(Separadores s)
 {
-    marcas->separadores = s;
+    marcas->usar(s);
     replot(rpQueuedReplot);
 }
 
@@ -163,6 +184,19 @@ void Grafico::deslocar(QPoint arrasto)
     xAxis->setRange(faixaXNoInicio - arrasto.x() * porPixelX);
     yAxis->setRange(faixaYNoInicio + arrasto.y() * porPixelY);
     foiAmpliado = true;
+}
+
+// The buffer is opaque and covers the chart: it is copied with nothing painted beneath. A new
+// device pixel ratio is QCustomPlot's to handle.
+void Grafico::paintEvent(QPaintEvent *evento)
+{
+    if (!qFuzzyCompare(bufferDevicePixelRatio(), devicePixelRatioF())) {
+        QCustomPlot::paintEvent(evento);
+        return;
+    }
+    QCPPainter pintor(this);
+    for (const QSharedPointer<QCPAbstractPaintBuffer> &buffer : std::as_const(mPaintBuffers))
+        buffer->draw(&pintor);
 }
 
 void Grafico::mousePressEvent(QMouseEvent *evento)

@@ -28,6 +28,7 @@ public:
     bool ampliado() const { return foiAmpliado; }
 
 protected:
+    void paintEvent(QPaintEvent *evento) override;
     void mousePressEvent(QMouseEvent *evento) override;
     void mouseMoveEvent(QMouseEvent *evento) override;
     void mouseReleaseEvent(QMouseEvent *evento) override;

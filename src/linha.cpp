@@ -1,5 +1,7 @@
 #include "linha.h"
 
+#include "tracado.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,7 +11,7 @@ void Linha::Tracos::vertical(double x, double de, double ate)
     // none of a line within one row.
     const int primeira = static_cast<int>(std::floor(de));
     const int ultima = static_cast<int>(std::floor(ate));
-    if (!retangulos || primeira == ultima) {
+    if (!direto || primeira == ultima) {
         linhas.append(QLineF(x, de, x, ate));
         return;
     }
@@ -161,11 +163,7 @@ void Linha::draw(QCPPainter *painter)
     const std::size_t fim = indice(std::ceil(chaves.upper) + 1);
     const QRect area = clipRect();
 
-    // Rectangles stand for a one-pixel pen only where a pixel of the plot is a device pixel.
-    Tracos tracos{.linhas = {},
-                  .colunas = {},
-                  .retangulos = pen().widthF() == 0 &&
-                                painter->deviceTransform().type() == QTransform::TxNone};
+    Tracos tracos{.linhas = {}, .colunas = {}, .direto = escreveDireto(painter, pen())};
     tracos.linhas.reserve(2 * area.width() + 4);
     tracos.colunas.reserve(area.width() + 2);
     Alturas alturas(area.top() - 2.0, area.bottom() + 2.0);
@@ -180,11 +178,43 @@ void Linha::draw(QCPPainter *painter)
         primeiro = ultimo + 1;
         x = seguinte;
     }
+    if (tracos.direto)
+        escrever(painter, pen().color(), tracos);
+    // Setting up the pen costs the engine more than a few lines: not for none.
+    if (tracos.linhas.isEmpty())
+        return;
     painter->setPen(pen());
     painter->drawLines(tracos.linhas);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(pen().color());
-    painter->drawRects(tracos.colunas);
+}
+
+// Pixels are written straight into the image for a one-pixel pen, where a pixel of the plot is
+// a pixel of the image and nothing but the clip rectangle changes what the painter would light.
+bool Linha::escreveDireto(QCPPainter *painter, const QPen &caneta)
+{
+    const QPaintDevice *destino = painter->device();
+    return caneta.widthF() == 0 && caneta.style() == Qt::SolidLine &&
+           destino->devType() == QInternal::Image &&
+           Tracado::podeEscrever(*static_cast<const QImage *>(destino), caneta.color()) &&
+           painter->deviceTransform().type() == QTransform::TxNone &&
+           !painter->testRenderHint(QPainter::Antialiasing) && painter->opacity() == 1 &&
+           painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
+           painter->hasClipping() && painter->clipRegion().rectCount() == 1;
+}
+
+// The rectangles, and the segments with both ends in the image; the rest is left in
+// tracos.linhas for the painter.
+void Linha::escrever(QCPPainter *painter, QColor cor, Tracos &tracos)
+{
+    Tracado tracado(*static_cast<QImage *>(painter->device()), painter->clipRegion().boundingRect(),
+                    cor);
+    for (const QRect &r : std::as_const(tracos.colunas))
+        tracado.retangulo(r);
+    QVector<QLineF> restantes;
+    for (const QLineF &l : std::as_const(tracos.linhas)) {
+        if (!tracado.segmento(l))
+            restantes.append(l);
+    }
+    tracos.linhas.swap(restantes);
 }
 
 void Linha::drawLegendIcon(QCPPainter *painter, const QRectF &rect) const

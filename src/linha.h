@@ -37,15 +37,17 @@ protected:
 
 private:
     class Alturas;
-    // What one drawing hands the painter: segments, and for a one-pixel pen the vertical runs of
-    // two rows or more as one-pixel-wide rectangles, which Qt fills faster than it strokes.
+    // What one drawing lights: segments, and for a one-pixel pen written straight into the
+    // image the vertical runs of two rows or more as one-pixel-wide rectangles.
     struct Tracos
     {
         QVector<QLineF> linhas;
         QVector<QRect> colunas;
-        bool retangulos;
+        bool direto;
         void vertical(double x, double de, double ate);
     };
+    static bool escreveDireto(QCPPainter *painter, const QPen &caneta);
+    static void escrever(QCPPainter *painter, QColor cor, Tracos &tracos);
 
     double coluna(std::size_t i) const;
     double linhaDe(double v) const;
