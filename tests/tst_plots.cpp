@@ -6,6 +6,7 @@
 #include "linha.h"
 #include "piramide.h"
 #include "setas.h"
+#include "tracado.h"
 #include "unPrincipal.h"
 
 #include <QPainter>
@@ -19,6 +20,17 @@ class TestePiramide : public QObject
 
 private slots:
     void resumeQualquerFaixa();
+};
+
+// The line's own pixels against Qt's drawing of the same segments.
+class TesteTracado : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pixelsDoQt_data();
+    void pixelsDoQt();
+    void pontaForaDaImagemFicaParaOQt();
 };
 
 class TesteGraficos : public JanelaDeTeste
@@ -383,12 +395,70 @@ void TesteGraficos::resumoIgualASegmentos()
     QCOMPARE(resumida, segmentos);
 }
 
+void TesteTracado::pixelsDoQt_data()
+{
+    QTest::addColumn<int>("largura");
+    QTest::addColumn<double>("altura");
+    QTest::addColumn<QRect>("recorte");
+
+    const QRect tudo(0, 0, 120, 120);
+    QTest::newRow("between neighbouring columns") << 1 << 100.0 << tudo;
+    QTest::newRow("within one column") << 0 << 100.0 << tudo;
+    QTest::newRow("within a pixel or two") << 1 << 2.0 << tudo;
+    QTest::newRow("long lines any way") << 80 << 100.0 << tudo;
+    QTest::newRow("clipped") << 40 << 100.0 << QRect(30, 30, 60, 60);
+}
+
+// Random segments on whole columns and on quarter pixels, as a chart's are, each drawn alone.
+void TesteTracado::pixelsDoQt()
+{
+    QFETCH(int, largura);
+    QFETCH(double, altura);
+    QFETCH(QRect, recorte);
+    const QColor azul(0, 0, 255);
+    QImage nossa(120, 120, QImage::Format_RGB32);
+    QImage doQt(nossa.size(), nossa.format());
+    QRandomGenerator gerador(5);
+    for (int vez = 0; vez < 3000; ++vez) {
+        const double x1 = 10 + gerador.bounded(100) + gerador.bounded(4) / 4.0;
+        const double y1 = 10 + gerador.bounded(100.0);
+        const double x2 = std::clamp(x1 + gerador.bounded(-largura, largura + 1), 0.0, 119.0);
+        const double y2 =
+            vez % 50 == 0 ? y1 : std::clamp(y1 + gerador.bounded(altura) - altura / 2, 0.0, 119.0);
+        const QLineF linha(x1, y1, x2, y2);
+        nossa.fill(Qt::white);
+        doQt.fill(Qt::white);
+        QVERIFY(Tracado(nossa, recorte, azul).segmento(linha));
+        QPainter p(&doQt);
+        p.setClipRect(recorte);
+        p.setPen(QPen(azul, 0));
+        p.drawLine(linha);
+        p.end();
+        if (nossa != doQt)
+            QFAIL(
+                qPrintable(QStringLiteral("(%1, %2) to (%3, %4)").arg(x1).arg(y1).arg(x2).arg(y2)));
+    }
+}
+
+void TesteTracado::pontaForaDaImagemFicaParaOQt()
+{
+    QImage imagem(40, 40, QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    const QImage antes = imagem;
+    Tracado tracado(imagem, imagem.rect(), Qt::blue);
+    QVERIFY(!tracado.segmento(QLineF(10, 10, 11, -5)));
+    QVERIFY(!tracado.segmento(QLineF(10, 10, 40, 10)));
+    QCOMPARE(imagem, antes);
+}
+
 int main(int argc, char *argv[])
 {
     QApplication aplicacao(argc, argv);
     TestePiramide piramide;
+    TesteTracado tracado;
     TesteGraficos graficos;
-    return QTest::qExec(&piramide, argc, argv) | QTest::qExec(&graficos, argc, argv);
+    return QTest::qExec(&piramide, argc, argv) | QTest::qExec(&tracado, argc, argv) |
+           QTest::qExec(&graficos, argc, argv);
 }
 
 #include "tst_plots.moc"
