@@ -1,12 +1,13 @@
 #include "grafico.h"
 
 #include "formatos.h"
+#include "grade.h"
 #include "linha.h"
+#include "moldura.h"
 #include "tela.h"
 
 #include <QRubberBand>
 #include <bit>
-#include <qdrawutil.h>
 
 namespace {
 
@@ -19,27 +20,6 @@ QPen caneta(QColor cor, int largura, Qt::PenStyle estilo = Qt::SolidLine)
 }
 
 } // namespace
-
-// The raised bevel around the chart, drawn into the plot's own paint buffer with the rest: a
-// second painter on the widget at every repaint would cost more than the bevel itself.
-class Grafico::Moldura : public QCPLayerable
-{
-public:
-    explicit Moldura(QCustomPlot *plot) : QCPLayerable(plot, QStringLiteral("legend")) {}
-    int largura = 1;
-
-protected:
-    // Layers are clipped one row up; the bevel needs every row of the widget.
-    QRect clipRect() const override { return mParentPlot->viewport().translated(0, 1); }
-    void applyDefaultAntialiasingHint(QCPPainter *painter) const override
-    {
-        painter->setAntialiasing(false);
-    }
-    void draw(QCPPainter *painter) override
-    {
-        qDrawShadePanel(painter, mParentPlot->viewport(), mParentPlot->palette(), false, largura);
-    }
-};
 
 // Axis labels in the pattern "#,##0.###" with the window's separators.
 class Grafico::Marcas : public QCPAxisTicker
@@ -81,11 +61,14 @@ Grafico::Grafico(const QString &nomeDaSerie, QColor cor, double limite, QWidget 
     layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
     linha->setObjectName(nomeDaSerie);
     linha->setName(nomeDaSerie);
+    // The legend is hidden, yet its item for the line would be measured at every replot.
+    linha->removeFromLegend();
     // Above the axes, so that a value at an end of the range shows over the frame.
     addLayer(QStringLiteral("linha"), layer(QStringLiteral("axes")), limAbove);
     linha->setLayer(QStringLiteral("linha"));
     setNotAntialiasedElements(QCP::aeAll);
     setBackground(palette().color(QPalette::Window));
+    new Grade(this);
     // All the layers are logical, so this is the one buffer they all draw into.
     mPaintBuffers = {QSharedPointer<QCPAbstractPaintBuffer>(
         new Tela(viewport().size(), bufferDevicePixelRatio(), palette().color(QPalette::Window)))};
@@ -128,7 +111,7 @@ void Grafico::escalar(double fator, const QFont &fonte)
         eixo->grid()->setPen(caneta(Qt::gray, traco, Qt::DotLine));
     }
     linha->setPen(caneta(linha->pen().color(), traco));
-    moldura->largura = std::max(1, traco);
+    moldura->usarLargura(std::max(1, traco));
     arrastoParaAmpliar = medida(arrastoMinimo);
     replot(rpQueuedReplot);
 }

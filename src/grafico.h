@@ -7,6 +7,7 @@
 #include <qcustomplot.h>
 
 class Linha;
+class Moldura;
 class QRubberBand;
 
 class Grafico : public QCustomPlot
@@ -36,7 +37,6 @@ protected:
 
 private:
     class Marcas;
-    class Moldura;
 
     void seguirPontos();
     void ampliar(const QRect &retangulo);

@@ -187,18 +187,11 @@ void Linha::draw(QCPPainter *painter)
     painter->drawLines(tracos.linhas);
 }
 
-// Pixels are written straight into the image for a one-pixel pen, where a pixel of the plot is
-// a pixel of the image and nothing but the clip rectangle changes what the painter would light.
+// Pixels are written straight into the image for a one-pixel solid pen where the painter allows.
 bool Linha::escreveDireto(QCPPainter *painter, const QPen &caneta)
 {
-    const QPaintDevice *destino = painter->device();
     return caneta.widthF() == 0 && caneta.style() == Qt::SolidLine &&
-           destino->devType() == QInternal::Image &&
-           Tracado::podeEscrever(*static_cast<const QImage *>(destino), caneta.color()) &&
-           painter->deviceTransform().type() == QTransform::TxNone &&
-           !painter->testRenderHint(QPainter::Antialiasing) && painter->opacity() == 1 &&
-           painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
-           painter->hasClipping() && painter->clipRegion().rectCount() == 1;
+           caneta.color().alpha() == 255 && Tracado::podeEscrever(painter);
 }
 
 // The rectangles, and the segments with both ends in the image; the rest is left in
@@ -208,7 +201,7 @@ void Linha::escrever(QCPPainter *painter, QColor cor, Tracos &tracos)
     Tracado tracado(*static_cast<QImage *>(painter->device()), painter->clipRegion().boundingRect(),
                     cor);
     for (const QRect &r : std::as_const(tracos.colunas))
-        tracado.retangulo(r);
+        tracado.retangulo(r, cor.rgba());
     QVector<QLineF> restantes;
     for (const QLineF &l : std::as_const(tracos.linhas)) {
         if (!tracado.segmento(l))

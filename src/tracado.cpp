@@ -42,11 +42,22 @@ Tracado::Tracado(QImage &imagem, const QRect &recorte, QColor cor)
 {
 }
 
-// Opaque colour on a 32-bit image with or without alpha: a pixel is then just the colour.
-bool Tracado::podeEscrever(const QImage &imagem, QColor cor)
+bool Tracado::podeEscrever(QPainter *painter)
 {
-    return cor.alpha() == 255 && (imagem.format() == QImage::Format_RGB32 ||
-                                  imagem.format() == QImage::Format_ARGB32_Premultiplied);
+    const QPaintDevice *destino = painter->device();
+    if (destino->devType() != QInternal::Image)
+        return false;
+    const QImage::Format formato = static_cast<const QImage *>(destino)->format();
+    return (formato == QImage::Format_RGB32 || formato == QImage::Format_ARGB32_Premultiplied) &&
+           painter->deviceTransform().type() == QTransform::TxNone &&
+           !painter->testRenderHint(QPainter::Antialiasing) && painter->opacity() == 1 &&
+           painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
+           painter->hasClipping() && painter->clipRegion().rectCount() == 1;
+}
+
+Tracado::Tracado(QPainter *painter, QColor cor)
+    : Tracado(*static_cast<QImage *>(painter->device()), painter->clipRegion().boundingRect(), cor)
+{
 }
 
 bool Tracado::dentro(QPointF p) const
@@ -84,11 +95,13 @@ bool Tracado::segmento(const QLineF &linha)
     return true;
 }
 
-void Tracado::retangulo(const QRect &r)
+void Tracado::retangulo(const QRect &r, QRgb cor)
 {
-    const QRect dentroDoRecorte = r & recorte;
-    for (int y = dentroDoRecorte.top(); y <= dentroDoRecorte.bottom(); ++y) {
+    const int esquerda = std::max(r.left(), recorte.left());
+    const int direita = std::min(r.right(), recorte.right());
+    const int base = std::min(r.bottom(), recorte.bottom());
+    for (int y = std::max(r.top(), recorte.top()); y <= base && esquerda <= direita; ++y) {
         QRgb *linha = pixels + y * porLinha;
-        std::fill(linha + dentroDoRecorte.left(), linha + dentroDoRecorte.right() + 1, cor);
+        std::fill(linha + esquerda, linha + direita + 1, cor);
     }
 }

@@ -1,6 +1,8 @@
 // The three charts: one point per tick, the line's pixels, breaks at the tangent's poles, zoom
 // and pan, and the drawing from summaries against a plain drawing of every segment.
 #include "angulo.h"
+#include "carimbo.h"
+#include "grade.h"
 #include "grafico.h"
 #include "janelaDeTeste.h"
 #include "linha.h"
@@ -12,6 +14,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTest>
+#include <qdrawutil.h>
 
 // The summaries alone: no window needed.
 class TestePiramide : public QObject
@@ -31,6 +34,8 @@ private slots:
     void pixelsDoQt_data();
     void pixelsDoQt();
     void pontaForaDaImagemFicaParaOQt();
+    void carimboComoODesenho_data();
+    void carimboComoODesenho();
 };
 
 class TesteGraficos : public JanelaDeTeste
@@ -50,6 +55,8 @@ private slots:
     void deslocarComOBotaoDireito();
     void resumoIgualASegmentos_data();
     void resumoIgualASegmentos();
+    void gradeComoADoQCustomPlot_data();
+    void gradeComoADoQCustomPlot();
 
 private:
     Grafico *grafico(const char *nome) const { return controle<Grafico>(nome); }
@@ -449,6 +456,94 @@ void TesteTracado::pontaForaDaImagemFicaParaOQt()
     QVERIFY(!tracado.segmento(QLineF(10, 10, 11, -5)));
     QVERIFY(!tracado.segmento(QLineF(10, 10, 40, 10)));
     QCOMPARE(imagem, antes);
+}
+
+using Desenho = std::function<void(QPainter &)>;
+Q_DECLARE_METATYPE(Desenho)
+
+void TesteTracado::carimboComoODesenho_data()
+{
+    QTest::addColumn<Desenho>("desenho");
+    QTest::addColumn<bool>("opaco");
+
+    const auto pontilhada = [](qreal largura) {
+        return [largura](QPainter &p) {
+            p.setPen(QPen(Qt::gray, largura, Qt::DotLine));
+            p.drawLine(QLine(10, 50, 10, 3));
+            p.drawLine(QLine(4, 20, 57, 20));
+        };
+    };
+    const auto relevo = [](int largura) {
+        return [largura](QPainter &p) {
+            qDrawShadePanel(&p, QRect(2, 3, 50, 40), QPalette(Qt::lightGray), false, largura);
+        };
+    };
+    QTest::newRow("dotted, one pixel") << Desenho(pontilhada(0)) << true;
+    QTest::newRow("dotted, three pixels") << Desenho(pontilhada(3)) << true;
+    QTest::newRow("bevel of one") << Desenho(relevo(1)) << true;
+    QTest::newRow("bevel of three") << Desenho(relevo(3)) << true;
+    QTest::newRow("antialiased") << Desenho([](QPainter &p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.drawEllipse(5, 5, 30, 30);
+    }) << false;
+}
+
+// Written at an offset over a background, the recording gives what Qt draws there.
+void TesteTracado::carimboComoODesenho()
+{
+    QFETCH(Desenho, desenho);
+    QFETCH(bool, opaco);
+    const Carimbo carimbo(QSize(60, 60), desenho);
+    QCOMPARE(carimbo.opaco(), opaco);
+    if (!opaco)
+        return;
+    const QPoint deslocamento(17, 9);
+    QImage nossa(100, 100, QImage::Format_RGB32);
+    nossa.fill(Qt::white);
+    QImage doQt = nossa;
+    QPainter p(&nossa);
+    p.setClipRect(QRect(20, 0, 100, 45));
+    carimbo.aplicar(&p, deslocamento);
+    p.end();
+    p.begin(&doQt);
+    p.setClipRect(QRect(20, 0, 100, 45));
+    p.translate(deslocamento);
+    desenho(p);
+    p.end();
+    QCOMPARE(nossa, doQt);
+}
+
+void TesteGraficos::gradeComoADoQCustomPlot_data()
+{
+    QTest::addColumn<double>("escala");
+    QTest::addColumn<QCPRange>("faixaX");
+
+    QTest::newRow("design size") << 1.0 << QCPRange();
+    QTest::newRow("zoomed, ticks off the pixel grid") << 1.0 << QCPRange(3.3, 71.9);
+    QTest::newRow("twice the size, wide dots") << 2.0 << QCPRange();
+    QTest::newRow("one and a half") << 1.5 << QCPRange(1.7, 500.2);
+}
+
+// The reference is QCustomPlot's own grid drawing, put back in place of the recorded lines.
+void TesteGraficos::gradeComoADoQCustomPlot()
+{
+    QFETCH(double, escala);
+    QFETCH(QCPRange, faixaX);
+    Grafico *g = grafico("Chart2");
+    tiques(40);
+    g->resize(g->size() * escala);
+    g->escalar(escala, g->font());
+    if (faixaX.size() > 0)
+        g->xAxis->setRange(faixaX);
+    const QImage nossa = imagem(g);
+
+    for (QCPLayerable *camada : g->layer(QStringLiteral("grid"))->children()) {
+        if (dynamic_cast<Grade *>(camada))
+            camada->setVisible(false);
+    }
+    for (QCPAxis *eixo : g->axisRect()->axes())
+        eixo->grid()->setLayer(QStringLiteral("grid"));
+    QCOMPARE(nossa, imagem(g));
 }
 
 int main(int argc, char *argv[])
