@@ -24,6 +24,11 @@ Carimbo::Carimbo(QSize tamanho, const std::function<void(QPainter &)> &desenhar)
             x = fim;
         }
     }
+    for (const Trecho &t : std::as_const(trechos)) {
+        if (t.retangulo.size() == QSize(1, 1))
+            pontos.append({t.retangulo.topLeft(), t.cor});
+    }
+    trechos.removeIf([](const Trecho &t) { return t.retangulo.size() == QSize(1, 1); });
 }
 
 // A run right below one of the same columns and colour lengthens it: a vertical line is one
@@ -42,9 +47,9 @@ void Carimbo::acrescentar(const QRect &linha, QRgb cor)
 
 void Carimbo::aplicar(QPainter *painter, QPoint deslocamento) const
 {
-    if (trechos.isEmpty())
-        return;
-    Tracado tracado(painter, QColor::fromRgba(trechos.front().cor));
+    const Tracado tracado(painter, Qt::black);
     for (const Trecho &t : trechos)
         tracado.retangulo(t.retangulo.translated(deslocamento), t.cor);
+    for (const Ponto &p : pontos)
+        tracado.ponto(p.onde + deslocamento, p.cor);
 }

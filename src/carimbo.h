@@ -27,8 +27,15 @@ private:
         QRect retangulo;
         QRgb cor;
     };
+    struct Ponto
+    {
+        QPoint onde;
+        QRgb cor;
+    };
     void acrescentar(const QRect &linha, QRgb cor);
 
     QList<Trecho> trechos;
+    // Runs of one pixel, as a dotted line's dots, written without a rectangle's set-up.
+    QList<Ponto> pontos;
     bool semTransparencia = false;
 };

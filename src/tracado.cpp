@@ -94,14 +94,3 @@ bool Tracado::segmento(const QLineF &linha)
         percorrer(x1, y1, x2, y2, [this](int x, int y) { pixel(x, y); });
     return true;
 }
-
-void Tracado::retangulo(const QRect &r, QRgb cor)
-{
-    const int esquerda = std::max(r.left(), recorte.left());
-    const int direita = std::min(r.right(), recorte.right());
-    const int base = std::min(r.bottom(), recorte.bottom());
-    for (int y = std::max(r.top(), recorte.top()); y <= base && esquerda <= direita; ++y) {
-        QRgb *linha = pixels + y * porLinha;
-        std::fill(linha + esquerda, linha + direita + 1, cor);
-    }
-}

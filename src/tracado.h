@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QRect>
 
+#include <algorithm>
+
 class Tracado
 {
 public:
@@ -24,7 +26,13 @@ public:
     // False, having written nothing, where an end lies outside the image: there the engine
     // first clips the line, and that is left to it.
     bool segmento(const QLineF &linha);
-    void retangulo(const QRect &r, QRgb cor);
+    void retangulo(const QRect &r, QRgb cor) const;
+    void ponto(QPoint p, QRgb cor) const
+    {
+        if (p.x() >= recorte.left() && p.x() <= recorte.right() && p.y() >= recorte.top() &&
+            p.y() <= recorte.bottom())
+            pixels[p.y() * porLinha + p.x()] = cor;
+    }
 
 private:
     bool dentro(QPointF p) const;
@@ -36,3 +44,15 @@ private:
     QRgb *pixels;
     qsizetype porLinha;
 };
+
+// Inline: a grid line's dots and a chart's columns are many rectangles of a pixel or a few.
+inline void Tracado::retangulo(const QRect &r, QRgb cor) const
+{
+    const int esquerda = std::max(r.left(), recorte.left());
+    const int direita = std::min(r.right(), recorte.right());
+    const int base = std::min(r.bottom(), recorte.bottom());
+    for (int y = std::max(r.top(), recorte.top()); y <= base && esquerda <= direita; ++y) {
+        QRgb *linha = pixels + y * porLinha;
+        std::fill(linha + esquerda, linha + direita + 1, cor);
+    }
+}
