@@ -87,6 +87,7 @@ void Linha::limpar()
 {
     pontos.limpar();
     lacunas.limpar();
+    resumos.limpar();
 }
 
 QRect Linha::clipRect() const
@@ -126,8 +127,8 @@ std::pair<std::size_t, double> Linha::ultimoDaColuna(std::size_t primeiro, doubl
 
 // The points primeiro..ultimo share column x: each run of them between gaps is a vertical line
 // from its lowest to its highest value, the same pixels as its segments.
-void Linha::desenharColuna(std::size_t primeiro, std::size_t ultimo, double x, Alturas &alturas,
-                           Tracos &tracos) const
+void Linha::desenharColuna(std::size_t primeiro, std::size_t ultimo, double x, std::size_t coluna,
+                           Alturas &alturas, Tracos &tracos)
 {
     alturas.limpar();
     const auto incluir = [&](const Piramide::Faixa &f) {
@@ -143,7 +144,7 @@ void Linha::desenharColuna(std::size_t primeiro, std::size_t ultimo, double x, A
         de = ate + 1;
     }
     if (lacuna == fim && ultimo > de)
-        incluir(pontos.faixa(de, ultimo));
+        incluir(resumos.faixa(pontos, coluna, de, ultimo));
     alturas.desenhar(x, tracos);
 }
 
@@ -173,7 +174,9 @@ void Linha::draw(QCPPainter *painter)
         const auto [ultimo, seguinte] = ultimoDaColuna(primeiro, x, fim);
         if (primeiro > inicio && !lacunas.contem(primeiro - 1) && !lacunas.contem(primeiro))
             tracos.linhas.append(QLineF(anterior, QPointF(x, linhaDe(pontos.valor(primeiro)))));
-        desenharColuna(primeiro, ultimo, x, alturas, tracos);
+        // Columns are numbered from just left of the plot, where the segment leaving it starts.
+        const auto numero = static_cast<std::size_t>(std::max(0.0, x - area.left() + 2));
+        desenharColuna(primeiro, ultimo, x, numero, alturas, tracos);
         anterior = QPointF(x, linhaDe(pontos.valor(ultimo)));
         primeiro = ultimo + 1;
         x = seguinte;

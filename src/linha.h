@@ -4,6 +4,7 @@
 
 #include "lacunas.h"
 #include "piramide.h"
+#include "resumos.h"
 
 #include <qcustomplot.h>
 
@@ -53,9 +54,10 @@ private:
     double linhaDe(double v) const;
     std::pair<std::size_t, double> ultimoDaColuna(std::size_t primeiro, double x,
                                                   std::size_t limite) const;
-    void desenharColuna(std::size_t primeiro, std::size_t ultimo, double x, Alturas &alturas,
-                        Tracos &tracos) const;
+    void desenharColuna(std::size_t primeiro, std::size_t ultimo, double x, std::size_t coluna,
+                        Alturas &alturas, Tracos &tracos);
 
     Piramide pontos;
     Lacunas lacunas;
+    Resumos resumos;
 };

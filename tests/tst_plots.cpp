@@ -7,6 +7,7 @@
 #include "janelaDeTeste.h"
 #include "linha.h"
 #include "piramide.h"
+#include "resumos.h"
 #include "setas.h"
 #include "tracado.h"
 #include "unPrincipal.h"
@@ -23,6 +24,7 @@ class TestePiramide : public QObject
 
 private slots:
     void resumeQualquerFaixa();
+    void resumosAcompanhamOCrescimento();
 };
 
 // The line's own pixels against Qt's drawing of the same segments.
@@ -309,6 +311,29 @@ void TestePiramide::resumeQualquerFaixa()
         const Piramide::Faixa faixa = piramide.faixa(de, ate);
         QCOMPARE(faixa.menor, *menor);
         QCOMPARE(faixa.maior, *maior);
+    }
+}
+
+// Columns as a growing line moves them: a point or two in and out at each step, now and then an
+// extreme leaving, and a jump of many points as after a zoom.
+void TestePiramide::resumosAcompanhamOCrescimento()
+{
+    Piramide piramide;
+    QRandomGenerator gerador(3);
+    for (int i = 0; i < 20000; ++i)
+        piramide.acrescentar(i % 5 == 0 ? gerador.bounded(2.0) - 1 : std::sin(i * 0.01745));
+    Resumos resumos;
+    const std::size_t colunas = 50;
+    for (std::size_t n = 300; n < 20000; n += n < 3000 ? 1 : 997) {
+        std::size_t de = 0;
+        for (std::size_t c = 0; c < colunas; ++c) {
+            const std::size_t ate = (c + 1) * (n - 1) / colunas;
+            const Piramide::Faixa nossa = resumos.faixa(piramide, c, de, ate);
+            const Piramide::Faixa esperada = piramide.faixa(de, ate);
+            QCOMPARE(nossa.menor, esperada.menor);
+            QCOMPARE(nossa.maior, esperada.maior);
+            de = ate + 1;
+        }
     }
 }
 

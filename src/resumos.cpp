@@ -1,0 +1,44 @@
+#include "resumos.h"
+
+namespace {
+
+// Beyond this many points in or out, the pyramid is as quick.
+constexpr std::size_t passosNoMaximo = 16;
+
+} // namespace
+
+void Resumos::limpar()
+{
+    colunas.clear();
+}
+
+Piramide::Faixa Resumos::faixa(const Piramide &pontos, std::size_t coluna, std::size_t de,
+                               std::size_t ate)
+{
+    if (coluna >= colunas.size())
+        colunas.resize(coluna + 1);
+    Resumo &resumo = colunas[coluna];
+    if (!atualizar(resumo, pontos, de, ate))
+        resumo = {de, ate, pontos.faixa(de, ate)};
+    return resumo.faixa;
+}
+
+// The range may only have lost points at its start and gained some at its end. A lost value
+// strictly between the extremes was neither of them, so they stand; one that equalled an extreme
+// may have been the only one, and then the pyramid is asked.
+bool Resumos::atualizar(Resumo &resumo, const Piramide &pontos, std::size_t de, std::size_t ate)
+{
+    if (resumo.de > resumo.ate || de < resumo.de || ate < resumo.ate || de > resumo.ate ||
+        de - resumo.de > passosNoMaximo || ate - resumo.ate > passosNoMaximo)
+        return false;
+    for (std::size_t i = resumo.de; i < de; ++i) {
+        const double v = pontos.valor(i);
+        if (v <= resumo.faixa.menor || v >= resumo.faixa.maior)
+            return false;
+    }
+    for (std::size_t i = resumo.ate + 1; i <= ate; ++i)
+        resumo.faixa.incluir(pontos.valor(i));
+    resumo.de = de;
+    resumo.ate = ate;
+    return true;
+}
