@@ -98,12 +98,12 @@ QRect Linha::clipRect() const
 // Points sit on whole pixel columns, so that all the points of a column share one.
 double Linha::coluna(std::size_t i) const
 {
-    return std::round(keyAxis()->coordToPixel(static_cast<double>(i)));
+    return std::round(paraX(static_cast<double>(i)));
 }
 
 double Linha::linhaDe(double v) const
 {
-    return valueAxis()->coordToPixel(v);
+    return paraY(v);
 }
 
 // The last point, up to limite, in pixel column x (that of point primeiro), and the column of
@@ -163,6 +163,8 @@ void Linha::draw(QCPPainter *painter)
     const std::size_t inicio = indice(std::floor(chaves.lower) - 1);
     const std::size_t fim = indice(std::ceil(chaves.upper) + 1);
     const QRect area = clipRect();
+    paraX = Mapa(*keyAxis());
+    paraY = Mapa(*valueAxis());
 
     Tracos tracos{.linhas = {}, .colunas = {}, .direto = escreveDireto(painter, pen())};
     tracos.linhas.reserve(2 * area.width() + 4);

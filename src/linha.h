@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lacunas.h"
+#include "mapa.h"
 #include "piramide.h"
 #include "resumos.h"
 
@@ -60,4 +61,7 @@ private:
     Piramide pontos;
     Lacunas lacunas;
     Resumos resumos;
+    // The axes' mappings as the drawing began; the chart's axes are linear and not reversed.
+    Mapa paraX{*keyAxis()};
+    Mapa paraY{*valueAxis()};
 };

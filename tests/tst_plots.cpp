@@ -6,6 +6,7 @@
 #include "grafico.h"
 #include "janelaDeTeste.h"
 #include "linha.h"
+#include "mapa.h"
 #include "piramide.h"
 #include "resumos.h"
 #include "setas.h"
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTest>
+#include <bit>
 #include <qdrawutil.h>
 
 // The summaries alone: no window needed.
@@ -59,6 +61,8 @@ private slots:
     void resumoIgualASegmentos();
     void gradeComoADoQCustomPlot_data();
     void gradeComoADoQCustomPlot();
+    void mapaComoODoQCustomPlot_data();
+    void mapaComoODoQCustomPlot();
 
 private:
     Grafico *grafico(const char *nome) const { return controle<Grafico>(nome); }
@@ -569,6 +573,34 @@ void TesteGraficos::gradeComoADoQCustomPlot()
     for (QCPAxis *eixo : g->axisRect()->axes())
         eixo->grid()->setLayer(QStringLiteral("grid"));
     QCOMPARE(nossa, imagem(g));
+}
+
+void TesteGraficos::mapaComoODoQCustomPlot_data()
+{
+    QTest::addColumn<QCPRange>("faixa");
+    QTest::addColumn<double>("escala");
+
+    QTest::newRow("the range of a lesson") << QCPRange(0, 35999) << 1e5;
+    QTest::newRow("zoomed deep") << QCPRange(1e-8, 4e-8) << 1e-7;
+    QTest::newRow("values far off the plot") << QCPRange(-20, 20) << 1e17;
+}
+
+// Bit for bit, or a pixel could land on another row.
+void TesteGraficos::mapaComoODoQCustomPlot()
+{
+    QFETCH(QCPRange, faixa);
+    QFETCH(double, escala);
+    Grafico *g = grafico("Chart1");
+    QRandomGenerator gerador(13);
+    for (QCPAxis *eixo : {g->xAxis, g->yAxis}) {
+        eixo->setRange(faixa);
+        const Mapa mapa(*eixo);
+        for (int vez = 0; vez < 20000; ++vez) {
+            const double v = (gerador.generateDouble() - 0.5) * escala;
+            QCOMPARE(std::bit_cast<quint64>(mapa(v)),
+                     std::bit_cast<quint64>(eixo->coordToPixel(v)));
+        }
+    }
 }
 
 int main(int argc, char *argv[])
