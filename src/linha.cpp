@@ -126,9 +126,11 @@ std::pair<std::size_t, double> Linha::ultimoDaColuna(std::size_t primeiro, doubl
 }
 
 // The points primeiro..ultimo share column x: each run of them between gaps is a vertical line
-// from its lowest to its highest value, the same pixels as its segments.
-void Linha::desenharColuna(std::size_t primeiro, std::size_t ultimo, double x, std::size_t coluna,
-                           Alturas &alturas, Tracos &tracos)
+// from its lowest to its highest value, the same pixels as its segments. Answers the values of
+// the column's first and last points.
+std::pair<double, double> Linha::desenharColuna(std::size_t primeiro, std::size_t ultimo, double x,
+                                                std::size_t coluna, Alturas &alturas,
+                                                Tracos &tracos)
 {
     alturas.limpar();
     const auto incluir = [&](const Piramide::Faixa &f) {
@@ -143,9 +145,15 @@ void Linha::desenharColuna(std::size_t primeiro, std::size_t ultimo, double x, s
             incluir(de == primeiro ? pontos.faixa(de, ate - 1) : lacunas.trechoAntes(lacuna));
         de = ate + 1;
     }
-    if (lacuna == fim && ultimo > de)
-        incluir(resumos.faixa(pontos, coluna, de, ultimo));
+    // A column covered before its last gap, or with no run after it.
+    if (lacuna < fim || ultimo <= de) {
+        alturas.desenhar(x, tracos);
+        return {pontos.valor(primeiro), pontos.valor(ultimo)};
+    }
+    const Resumos::Resumo &resumo = resumos.coluna(pontos, coluna, de, ultimo);
+    incluir(resumo.faixa);
     alturas.desenhar(x, tracos);
+    return {de == primeiro ? resumo.valorDe : pontos.valor(primeiro), resumo.valorAte};
 }
 
 // Column by column: the column's vertical runs, joined to the last point of the column before.
@@ -174,12 +182,13 @@ void Linha::draw(QCPPainter *painter)
     QPointF anterior;
     for (std::size_t primeiro = inicio; primeiro <= fim;) {
         const auto [ultimo, seguinte] = ultimoDaColuna(primeiro, x, fim);
-        if (primeiro > inicio && !lacunas.contem(primeiro - 1) && !lacunas.contem(primeiro))
-            tracos.linhas.append(QLineF(anterior, QPointF(x, linhaDe(pontos.valor(primeiro)))));
         // Columns are numbered from just left of the plot, where the segment leaving it starts.
         const auto numero = static_cast<std::size_t>(std::max(0.0, x - area.left() + 2));
-        desenharColuna(primeiro, ultimo, x, numero, alturas, tracos);
-        anterior = QPointF(x, linhaDe(pontos.valor(ultimo)));
+        const auto [valorDoPrimeiro, valorDoUltimo] =
+            desenharColuna(primeiro, ultimo, x, numero, alturas, tracos);
+        if (primeiro > inicio && !lacunas.contem(primeiro - 1) && !lacunas.contem(primeiro))
+            tracos.linhas.append(QLineF(anterior, QPointF(x, linhaDe(valorDoPrimeiro))));
+        anterior = QPointF(x, linhaDe(valorDoUltimo));
         primeiro = ultimo + 1;
         x = seguinte;
     }

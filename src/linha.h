@@ -55,8 +55,8 @@ private:
     double linhaDe(double v) const;
     std::pair<std::size_t, double> ultimoDaColuna(std::size_t primeiro, double x,
                                                   std::size_t limite) const;
-    void desenharColuna(std::size_t primeiro, std::size_t ultimo, double x, std::size_t coluna,
-                        Alturas &alturas, Tracos &tracos);
+    std::pair<double, double> desenharColuna(std::size_t primeiro, std::size_t ultimo, double x,
+                                             std::size_t coluna, Alturas &alturas, Tracos &tracos);
 
     Piramide pontos;
     Lacunas lacunas;

@@ -12,15 +12,15 @@ void Resumos::limpar()
     colunas.clear();
 }
 
-Piramide::Faixa Resumos::faixa(const Piramide &pontos, std::size_t coluna, std::size_t de,
-                               std::size_t ate)
+const Resumos::Resumo &Resumos::coluna(const Piramide &pontos, std::size_t numero, std::size_t de,
+                                       std::size_t ate)
 {
-    if (coluna >= colunas.size())
-        colunas.resize(coluna + 1);
-    Resumo &resumo = colunas[coluna];
+    if (numero >= colunas.size())
+        colunas.resize(numero + 1);
+    Resumo &resumo = colunas[numero];
     if (!atualizar(resumo, pontos, de, ate))
-        resumo = {de, ate, pontos.faixa(de, ate)};
-    return resumo.faixa;
+        resumo = {de, ate, pontos.faixa(de, ate), pontos.valor(de), pontos.valor(ate)};
+    return resumo;
 }
 
 // The range may only have lost points at its start and gained some at its end. A lost value
@@ -38,6 +38,10 @@ bool Resumos::atualizar(Resumo &resumo, const Piramide &pontos, std::size_t de, 
     }
     for (std::size_t i = resumo.ate + 1; i <= ate; ++i)
         resumo.faixa.incluir(pontos.valor(i));
+    if (de != resumo.de)
+        resumo.valorDe = pontos.valor(de);
+    if (ate != resumo.ate)
+        resumo.valorAte = pontos.valor(ate);
     resumo.de = de;
     resumo.ate = ate;
     return true;

@@ -332,10 +332,12 @@ void TestePiramide::resumosAcompanhamOCrescimento()
         std::size_t de = 0;
         for (std::size_t c = 0; c < colunas; ++c) {
             const std::size_t ate = (c + 1) * (n - 1) / colunas;
-            const Piramide::Faixa nossa = resumos.faixa(piramide, c, de, ate);
+            const Resumos::Resumo &nossa = resumos.coluna(piramide, c, de, ate);
             const Piramide::Faixa esperada = piramide.faixa(de, ate);
-            QCOMPARE(nossa.menor, esperada.menor);
-            QCOMPARE(nossa.maior, esperada.maior);
+            QCOMPARE(nossa.faixa.menor, esperada.menor);
+            QCOMPARE(nossa.faixa.maior, esperada.maior);
+            QCOMPARE(nossa.valorDe, piramide.valor(de));
+            QCOMPARE(nossa.valorAte, piramide.valor(ate));
             de = ate + 1;
         }
     }
