@@ -57,6 +57,9 @@ Grafico::Grafico(const QString &nomeDaSerie, QColor cor, double limite, QWidget 
 {
     // It paints every pixel of its area: nothing beneath it needs repainting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A replot is shown with the window's next repaint, as one with the rest of the tick,
+    // rather than in a repaint and flush of its own.
+    setPlottingHint(QCP::phImmediateRefresh, false);
     // Nothing is drawn on the overlay: one paint buffer fewer to clear and blend every time.
     layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
     linha->setObjectName(nomeDaSerie);
