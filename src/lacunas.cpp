@@ -22,6 +22,8 @@ void Lacunas::limpar()
 
 std::pair<std::size_t, std::size_t> Lacunas::entre(std::size_t primeiro, std::size_t ultimo) const
 {
+    if (indices.empty())
+        return {0, 0};
     const auto de = std::lower_bound(indices.begin(), indices.end(), primeiro);
     const auto ate = std::upper_bound(de, indices.end(), ultimo);
     return {static_cast<std::size_t>(de - indices.begin()),
@@ -30,5 +32,6 @@ std::pair<std::size_t, std::size_t> Lacunas::entre(std::size_t primeiro, std::si
 
 bool Lacunas::contem(std::size_t indice) const
 {
-    return std::binary_search(indices.begin(), indices.end(), indice);
+    // The cosine and sine have none: no search for them.
+    return !indices.empty() && std::binary_search(indices.begin(), indices.end(), indice);
 }

@@ -54,7 +54,8 @@ public:
 
     void desenhar(double x, Tracos &tracos)
     {
-        std::sort(trechos.begin(), trechos.end());
+        if (trechos.size() > 1)
+            std::sort(trechos.begin(), trechos.end());
         for (std::size_t k = 0; k < trechos.size();) {
             auto [de, ate] = trechos[k];
             for (++k; k < trechos.size() && trechos[k].first <= ate; ++k)

@@ -60,17 +60,6 @@ Tracado::Tracado(QPainter *painter, QColor cor)
 {
 }
 
-bool Tracado::dentro(QPointF p) const
-{
-    return p.x() >= 0 && p.y() >= 0 && p.x() < tamanho.width() && p.y() < tamanho.height();
-}
-
-void Tracado::pixel(int x, int y) const
-{
-    if (x >= recorte.left() && x <= recorte.right() && y >= recorte.top() && y <= recorte.bottom())
-        pixels[y * porLinha + x] = cor;
-}
-
 bool Tracado::segmento(const QLineF &linha)
 {
     if (!dentro(linha.p1()) || !dentro(linha.p2()))

@@ -35,8 +35,11 @@ public:
     }
 
 private:
-    bool dentro(QPointF p) const;
-    void pixel(int x, int y) const;
+    bool dentro(QPointF p) const
+    {
+        return p.x() >= 0 && p.y() >= 0 && p.x() < tamanho.width() && p.y() < tamanho.height();
+    }
+    void pixel(int x, int y) const { ponto(QPoint(x, y), cor); }
 
     QSize tamanho;
     QRect recorte;
