@@ -27,7 +27,8 @@ QLineF Grade::linha(const QCPAxis &eixo, double pixel)
 void Grade::draw(QCPPainter *painter)
 {
     for (QCPAxis *eixo : {mParentPlot->xAxis, mParentPlot->yAxis}) {
-        if (eixo->realVisibility() && eixo->grid()->visible())
+        // The axis' own setting: its layer may be one that is drawn apart.
+        if (eixo->visible() && eixo->grid()->visible())
             desenhar(painter, *eixo,
                      eixo->orientation() == Qt::Horizontal ? verticais : horizontais);
     }

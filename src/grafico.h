@@ -2,6 +2,7 @@
 // with drag-to-zoom and drag-to-pan.
 #pragma once
 
+#include "eixos.h"
 #include "formatos.h"
 
 #include <qcustomplot.h>
@@ -38,6 +39,7 @@ protected:
 private:
     class Marcas;
 
+    QList<EixosFixos::Camada *> camadasDosEixosFixos();
     void seguirPontos();
     void ampliar(const QRect &retangulo);
     void desfazerAmpliacao();
@@ -46,6 +48,7 @@ private:
     Linha *linha;
     QSharedPointer<Marcas> marcas;
     Moldura *moldura;
+    EixosFixos *eixosFixos = nullptr;
     const double limite;
     bool foiAmpliado = false;
     int arrastoParaAmpliar = 0;

@@ -2,6 +2,7 @@
 // and pan, and the drawing from summaries against a plain drawing of every segment.
 #include "angulo.h"
 #include "carimbo.h"
+#include "eixos.h"
 #include "grade.h"
 #include "grafico.h"
 #include "janelaDeTeste.h"
@@ -59,8 +60,8 @@ private slots:
     void deslocarComOBotaoDireito();
     void resumoIgualASegmentos_data();
     void resumoIgualASegmentos();
-    void gradeComoADoQCustomPlot_data();
-    void gradeComoADoQCustomPlot();
+    void comoODoQCustomPlot_data();
+    void comoODoQCustomPlot();
     void mapaComoODoQCustomPlot_data();
     void mapaComoODoQCustomPlot();
 
@@ -544,36 +545,55 @@ void TesteTracado::carimboComoODesenho()
     QCOMPARE(nossa, doQt);
 }
 
-void TesteGraficos::gradeComoADoQCustomPlot_data()
+void TesteGraficos::comoODoQCustomPlot_data()
 {
     QTest::addColumn<double>("escala");
     QTest::addColumn<QCPRange>("faixaX");
+    QTest::addColumn<QCPRange>("faixaY");
+    QTest::addColumn<bool>("virgula");
 
-    QTest::newRow("design size") << 1.0 << QCPRange();
-    QTest::newRow("zoomed, ticks off the pixel grid") << 1.0 << QCPRange(3.3, 71.9);
-    QTest::newRow("twice the size, wide dots") << 2.0 << QCPRange();
-    QTest::newRow("one and a half") << 1.5 << QCPRange(1.7, 500.2);
+    const QCPRange propria;
+    QTest::newRow("design size") << 1.0 << propria << propria << false;
+    QTest::newRow("zoomed, ticks off the pixel grid")
+        << 1.0 << QCPRange(3.3, 71.9) << QCPRange(-0.37, 0.81) << false;
+    QTest::newRow("decimal comma") << 1.0 << propria << propria << true;
+    QTest::newRow("twice the size, wide dots") << 2.0 << propria << propria << false;
+    QTest::newRow("one and a half, zoomed")
+        << 1.5 << QCPRange(1.7, 500.2) << QCPRange(0.1, 0.3) << false;
 }
 
-// The reference is QCustomPlot's own grid drawing, put back in place of the recorded lines.
-void TesteGraficos::gradeComoADoQCustomPlot()
+// The grid and the axes that do not follow the points, against QCustomPlot drawing them itself.
+// The chart is drawn once before the change, so that what was recorded for the old state must
+// not be reused.
+void TesteGraficos::comoODoQCustomPlot()
 {
     QFETCH(double, escala);
     QFETCH(QCPRange, faixaX);
-    Grafico *g = grafico("Chart2");
-    tiques(40);
+    QFETCH(QCPRange, faixaY);
+    QFETCH(bool, virgula);
+    Grafico *g = grafico("Chart3");
+    tiques(25);
+    imagem(g);
     g->resize(g->size() * escala);
     g->escalar(escala, g->font());
-    if (faixaX.size() > 0)
+    if (faixaX.size() > 0) {
         g->xAxis->setRange(faixaX);
+        g->yAxis->setRange(faixaY);
+    }
+    if (virgula)
+        g->usarSeparadores({.decimal = ',', .milhar = '.'});
     const QImage nossa = imagem(g);
 
-    for (QCPLayerable *camada : g->layer(QStringLiteral("grid"))->children()) {
-        if (dynamic_cast<Grade *>(camada))
-            camada->setVisible(false);
+    for (const char *nome : {"grid", "axes"}) {
+        for (QCPLayerable *camada : g->layer(QString::fromLatin1(nome))->children()) {
+            if (dynamic_cast<Grade *>(camada) || dynamic_cast<EixosFixos *>(camada))
+                camada->setVisible(false);
+        }
     }
-    for (QCPAxis *eixo : g->axisRect()->axes())
+    for (QCPAxis *eixo : g->axisRect()->axes()) {
+        eixo->setLayer(QStringLiteral("axes"));
         eixo->grid()->setLayer(QStringLiteral("grid"));
+    }
     QCOMPARE(nossa, imagem(g));
 }
 

@@ -1,0 +1,58 @@
+// The parts of a chart's axes that change only with its scale, size or vertical range (the left
+// axis with its labels, the top and right frame lines), drawn by QCustomPlot onto transparent
+// images when they change and blended from them at every other replot: only the bottom axis,
+// which follows the points, is drawn afresh at each tick.
+#pragma once
+
+#include <qcustomplot.h>
+
+class EixosFixos : public QCPLayerable
+{
+public:
+    // A layer of one axis that QCustomPlot passes over; the axis is drawn only when asked.
+    class Camada : public QCPLayer
+    {
+    public:
+        Camada(QCustomPlot *plot, QCPAxis *eixo);
+        QCPAxis *eixo() const { return eixoDaCamada; }
+        void desenhar(QCPPainter *painter);
+
+    private:
+        QCPAxis *eixoDaCamada;
+    };
+
+    // The layers must already be in the plot's list of layers.
+    EixosFixos(QCustomPlot *plot, const QList<Camada *> &camadas);
+    // Pens, fonts or label texts changed: draw the axes again at the next replot.
+    void invalidar() { ++geracao; }
+
+protected:
+    void applyDefaultAntialiasingHint(QCPPainter *painter) const override;
+    void draw(QCPPainter *painter) override;
+
+private:
+    // What the axes' pixels depend on.
+    struct Chave
+    {
+        QRect janela;
+        QRect area;
+        QCPRange faixa;
+        QList<double> marcas;
+        QList<QString> rotulos;
+        QList<bool> visiveis;
+        int geracao = -1;
+        bool operator==(const Chave &) const = default;
+    };
+    struct Gravado
+    {
+        QPoint onde;
+        QImage imagem;
+    };
+    Chave chaveAtual() const;
+    void gravar();
+
+    QList<Camada *> camadas;
+    QList<Gravado> gravados;
+    Chave chave;
+    int geracao = 0;
+};
