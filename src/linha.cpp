@@ -130,7 +130,7 @@ std::pair<std::size_t, double> Linha::ultimoDaColuna(std::size_t primeiro, doubl
 // from its lowest to its highest value, the same pixels as its segments. Answers the values of
 // the column's first and last points.
 std::pair<double, double> Linha::desenharColuna(std::size_t primeiro, std::size_t ultimo, double x,
-                                                std::size_t coluna, Alturas &alturas,
+                                                std::optional<std::size_t> coluna, Alturas &alturas,
                                                 Tracos &tracos)
 {
     alturas.limpar();
@@ -151,7 +151,12 @@ std::pair<double, double> Linha::desenharColuna(std::size_t primeiro, std::size_
         alturas.desenhar(x, tracos);
         return {pontos.valor(primeiro), pontos.valor(ultimo)};
     }
-    const Resumos::Resumo &resumo = resumos.coluna(pontos, coluna, de, ultimo);
+    if (!coluna) {
+        incluir(pontos.faixa(de, ultimo));
+        alturas.desenhar(x, tracos);
+        return {pontos.valor(primeiro), pontos.valor(ultimo)};
+    }
+    const Resumos::Resumo &resumo = resumos.coluna(pontos, *coluna, de, ultimo);
     incluir(resumo.faixa);
     alturas.desenhar(x, tracos);
     return {de == primeiro ? resumo.valorDe : pontos.valor(primeiro), resumo.valorAte};
@@ -183,8 +188,12 @@ void Linha::draw(QCPPainter *painter)
     QPointF anterior;
     for (std::size_t primeiro = inicio; primeiro <= fim;) {
         const auto [ultimo, seguinte] = ultimoDaColuna(primeiro, x, fim);
-        // Columns are numbered from just left of the plot, where the segment leaving it starts.
-        const auto numero = static_cast<std::size_t>(std::max(0.0, x - area.left() + 2));
+        // Columns are numbered from just left of the plot, where the segment leaving it starts;
+        // those of points far off the plot, as in a deep zoom, are not kept.
+        const std::optional<std::size_t> numero =
+            x >= area.left() - 2 && x <= area.right() + 2
+                ? std::optional(static_cast<std::size_t>(x - area.left() + 2))
+                : std::nullopt;
         const auto [valorDoPrimeiro, valorDoUltimo] =
             desenharColuna(primeiro, ultimo, x, numero, alturas, tracos);
         if (primeiro > inicio && !lacunas.contem(primeiro - 1) && !lacunas.contem(primeiro))

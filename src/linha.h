@@ -9,6 +9,8 @@
 
 #include <qcustomplot.h>
 
+#include <optional>
+
 class Linha : public QCPAbstractPlottable
 {
     Q_OBJECT
@@ -56,7 +58,8 @@ private:
     std::pair<std::size_t, double> ultimoDaColuna(std::size_t primeiro, double x,
                                                   std::size_t limite) const;
     std::pair<double, double> desenharColuna(std::size_t primeiro, std::size_t ultimo, double x,
-                                             std::size_t coluna, Alturas &alturas, Tracos &tracos);
+                                             std::optional<std::size_t> coluna, Alturas &alturas,
+                                             Tracos &tracos);
 
     Piramide pontos;
     Lacunas lacunas;

@@ -389,6 +389,8 @@ void TesteGraficos::resumoIgualASegmentos_data()
         << passo1.mid(60, 150) << QList<qsizetype>{30} << QCPRange() << QCPRange();
     QTest::newRow("zoomed into the sweep")
         << passo1 << polos1 << QCPRange(700, 1300) << QCPRange(-5, 5);
+    QTest::newRow("deep zoom into the keys, points far off both sides")
+        << passo1 << polos1 << QCPRange(100.2, 100.2000001) << QCPRange(-5, 5);
     QTest::newRow("deep zoom, values far off the plot")
         << alternados << QList<qsizetype>{} << QCPRange(0, 39999) << QCPRange(1e-8, 4e-8);
 }
