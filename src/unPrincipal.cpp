@@ -324,6 +324,7 @@ void TForm1::aplicarEscala()
             legendas.push_back({c.definicao.texto, c.definicao.lugar.width()});
     }
     setFont(fonteNaEscala(escala.fator, devicePixelRatioF(), legendas));
+    larguras.clear();
     const int borda = std::max(1, escala.tamanho(1));
     for (const Controle &c : controles) {
         c.widget->setGeometry(c.widget->parentWidget() == this ? escala.naJanela(c.lugar)
@@ -357,8 +358,22 @@ void TForm1::colocar(QWidget *controle, const QRect &lugar)
 void TForm1::escrever(QLabel *rotulo, const QString &texto)
 {
     rotulo->setText(texto);
-    rotulo->resize(std::max(escala.tamanho(3), rotulo->fontMetrics().horizontalAdvance(texto)),
-                   escala.tamanho(13));
+    rotulo->resize(std::max(escala.tamanho(3), larguraDoTexto(rotulo, texto)), escala.tamanho(13));
+}
+
+// As the radius turns, the readouts come back to the same texts: each is measured once in the
+// window's font, a shaping of the text fewer at every tick. A day of odd steps brings more
+// texts than a lesson, so the widths start afresh past a few revolutions' worth.
+int TForm1::larguraDoTexto(const QLabel *rotulo, const QString &texto)
+{
+    if (rotulo->font() != font())
+        return rotulo->fontMetrics().horizontalAdvance(texto);
+    if (larguras.size() > 8192)
+        larguras.clear();
+    auto largura = larguras.constFind(texto);
+    if (largura == larguras.constEnd())
+        largura = larguras.insert(texto, rotulo->fontMetrics().horizontalAdvance(texto));
+    return *largura;
 }
 
 // A readout also carries what it is, so that a screen reader says "Cosseno: 0,5".

@@ -4,6 +4,7 @@
 #include "escala.h"
 #include "formatos.h"
 
+#include <QHash>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -85,6 +86,7 @@ private:
     Controle &controleDe(const QWidget *widget);
     void colocar(QWidget *controle, const QRect &lugar);
     void escrever(QLabel *rotulo, const QString &texto);
+    int larguraDoTexto(const QLabel *rotulo, const QString &texto);
     void escreverLeitura(QLabel *rotulo, const QString &grandeza, const QString &texto);
 
     void mostrarLeituras(const Leituras &leituras);
@@ -133,4 +135,6 @@ private:
     int larguraDaCaneta = 1;
     std::optional<QPoint> pontoNoCirculo;
     QPixmap figuraEstatica;
+    // Texts' widths in the window's font.
+    QHash<QString, int> larguras;
 };
