@@ -5,22 +5,14 @@
 EixosFixos::Camada::Camada(QCustomPlot *plot, QCPAxis *eixo)
     : QCPLayer(plot, QStringLiteral("eixo%1").arg(eixo->axisType())), eixoDaCamada(eixo)
 {
-    mVisible = false;
+    eixo->setLayer(this);
 }
 
-// Visible only while it draws, so that QCustomPlot's own pass draws nothing of it.
-void EixosFixos::Camada::desenhar(QCPPainter *painter)
+EixosFixos::EixosFixos(QCustomPlot *plot, const QList<QCPAxis *> &eixos)
+    : QCPLayerable(plot, QStringLiteral("axes"))
 {
-    mVisible = true;
-    draw(painter);
-    mVisible = false;
-}
-
-EixosFixos::EixosFixos(QCustomPlot *plot, const QList<Camada *> &camadas)
-    : QCPLayerable(plot, QStringLiteral("axes")), camadas(camadas)
-{
-    for (Camada *camada : camadas)
-        camada->eixo()->setLayer(camada);
+    for (QCPAxis *eixo : eixos)
+        camadas.append(new Camada(plot, eixo));
 }
 
 void EixosFixos::applyDefaultAntialiasingHint(QCPPainter *painter) const

@@ -9,20 +9,9 @@
 class EixosFixos : public QCPLayerable
 {
 public:
-    // A layer of one axis that QCustomPlot passes over; the axis is drawn only when asked.
-    class Camada : public QCPLayer
-    {
-    public:
-        Camada(QCustomPlot *plot, QCPAxis *eixo);
-        QCPAxis *eixo() const { return eixoDaCamada; }
-        void desenhar(QCPPainter *painter);
-
-    private:
-        QCPAxis *eixoDaCamada;
-    };
-
-    // The layers must already be in the plot's list of layers.
-    EixosFixos(QCustomPlot *plot, const QList<Camada *> &camadas);
+    // Each axis moves to a layer of its own, which is not among the plot's layers: QCustomPlot
+    // does not draw it, nor set up a painter for it at every replot.
+    EixosFixos(QCustomPlot *plot, const QList<QCPAxis *> &eixos);
     // Pens, fonts or label texts changed: draw the axes again at the next replot.
     void invalidar() { ++geracao; }
 
@@ -48,6 +37,18 @@ private:
         QPoint onde;
         QImage imagem;
     };
+    // A layer of one axis, drawn only when asked.
+    class Camada : public QCPLayer
+    {
+    public:
+        Camada(QCustomPlot *plot, QCPAxis *eixo);
+        QCPAxis *eixo() const { return eixoDaCamada; }
+        void desenhar(QCPPainter *painter) { draw(painter); }
+
+    private:
+        QCPAxis *eixoDaCamada;
+    };
+
     Chave chaveAtual() const;
     void gravar();
 

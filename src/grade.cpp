@@ -4,9 +4,8 @@
 
 Grade::Grade(QCustomPlot *plot) : QCPLayerable(plot, QStringLiteral("grid"))
 {
-    const QString semDesenho = QStringLiteral("gradesDoQCustomPlot");
-    plot->addLayer(semDesenho);
-    plot->layer(semDesenho)->setVisible(false);
+    // A layer outside the plot's list, which QCustomPlot never draws.
+    auto *semDesenho = new QCPLayer(plot, QStringLiteral("gradesDoQCustomPlot"));
     for (QCPAxis *eixo : plot->axisRect()->axes())
         eixo->grid()->setLayer(semDesenho);
 }

@@ -73,7 +73,7 @@ Grafico::Grafico(const QString &nomeDaSerie, QColor cor, double limite, QWidget 
     setNotAntialiasedElements(QCP::aeAll);
     setBackground(palette().color(QPalette::Window));
     new Grade(this);
-    eixosFixos = new EixosFixos(this, camadasDosEixosFixos());
+    eixosFixos = new EixosFixos(this, {yAxis, xAxis2, yAxis2});
     // All the layers are logical, so this is the one buffer they all draw into.
     mPaintBuffers = {QSharedPointer<QCPAbstractPaintBuffer>(
         new Tela(viewport().size(), bufferDevicePixelRatio(), palette().color(QPalette::Window)))};
@@ -120,18 +120,6 @@ void Grafico::escalar(double fator, const QFont &fonte)
     eixosFixos->invalidar();
     arrastoParaAmpliar = medida(arrastoMinimo);
     replot(rpQueuedReplot);
-}
-
-// The axes that do not follow the points, each on a layer of its own above the rest.
-QList<EixosFixos::Camada *> Grafico::camadasDosEixosFixos()
-{
-    QList<EixosFixos::Camada *> camadas;
-    for (QCPAxis *eixo : {yAxis, xAxis2, yAxis2}) {
-        camadas.append(new EixosFixos::Camada(this, eixo));
-        mLayers.append(camadas.back());
-    }
-    updateLayerIndices();
-    return camadas;
 }
 
 void Grafico::usarSeparadores(Separadores s)

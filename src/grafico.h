@@ -39,7 +39,6 @@ protected:
 private:
     class Marcas;
 
-    QList<EixosFixos::Camada *> camadasDosEixosFixos();
     void seguirPontos();
     void ampliar(const QRect &retangulo);
     void desfazerAmpliacao();
