@@ -47,6 +47,7 @@ void Carimbo::acrescentar(const QRect &linha, QRgb cor)
 
 void Carimbo::aplicar(QPainter *painter, QPoint deslocamento) const
 {
+    // Only rectangles and points are written, each in its own colour.
     const Tracado tracado(painter, Qt::black);
     for (const Trecho &t : trechos)
         tracado.retangulo(t.retangulo.translated(deslocamento), t.cor);

@@ -146,20 +146,21 @@ std::pair<double, double> Linha::desenharColuna(std::size_t primeiro, std::size_
             incluir(de == primeiro ? pontos.faixa(de, ate - 1) : lacunas.trechoAntes(lacuna));
         de = ate + 1;
     }
-    // A column covered before its last gap, or with no run after it.
-    if (lacuna < fim || ultimo <= de) {
-        alturas.desenhar(x, tracos);
-        return {pontos.valor(primeiro), pontos.valor(ultimo)};
+    // The run after the last gap, unless the column was covered before it; a column on the plot
+    // keeps its summary for the next drawing.
+    const Resumos::Resumo *resumo = nullptr;
+    if (lacuna == fim && ultimo > de) {
+        if (coluna) {
+            resumo = &resumos.coluna(pontos, *coluna, de, ultimo);
+            incluir(resumo->faixa);
+        } else {
+            incluir(pontos.faixa(de, ultimo));
+        }
     }
-    if (!coluna) {
-        incluir(pontos.faixa(de, ultimo));
-        alturas.desenhar(x, tracos);
-        return {pontos.valor(primeiro), pontos.valor(ultimo)};
-    }
-    const Resumos::Resumo &resumo = resumos.coluna(pontos, *coluna, de, ultimo);
-    incluir(resumo.faixa);
     alturas.desenhar(x, tracos);
-    return {de == primeiro ? resumo.valorDe : pontos.valor(primeiro), resumo.valorAte};
+    if (!resumo)
+        return {pontos.valor(primeiro), pontos.valor(ultimo)};
+    return {de == primeiro ? resumo->valorDe : pontos.valor(primeiro), resumo->valorAte};
 }
 
 // Column by column: the column's vertical runs, joined to the last point of the column before.
@@ -222,8 +223,7 @@ bool Linha::escreveDireto(QCPPainter *painter, const QPen &caneta)
 // tracos.linhas for the painter.
 void Linha::escrever(QCPPainter *painter, QColor cor, Tracos &tracos)
 {
-    Tracado tracado(*static_cast<QImage *>(painter->device()), painter->clipRegion().boundingRect(),
-                    cor);
+    Tracado tracado(painter, cor);
     for (const QRect &r : std::as_const(tracos.colunas))
         tracado.retangulo(r, cor.rgba());
     QVector<QLineF> restantes;
