@@ -542,10 +542,17 @@ void TForm1::changeEvent(QEvent *evento)
     QWidget::changeEvent(evento);
 }
 
-void TForm1::paintEvent(QPaintEvent *)
+void TForm1::paintEvent(QPaintEvent *evento)
 {
+    // A rectangle at a time: under a clip of several, Qt hands each long blend to other threads
+    // and waits for them, which costs more than the blend.
     QPainter p(this);
-    FormPaint(p);
+    for (const QRect &r : evento->region()) {
+        p.save();
+        p.setClipRect(r);
+        FormPaint(p);
+        p.restore();
+    }
 }
 
 // Where the radius and its projections lie in the window, with room for the pen: all that a
