@@ -1,6 +1,6 @@
 // Cost of one tick with the repaint it causes, with charts of growing length, the memory per
 // stored point, how many ticks a 10 ms timer really delivers per second and the processor share
-// they take, and one chart's replot beside a plain QCustomPlot graph of the same points.
+// they take, and one chart's redrawing beside a plain QCustomPlot graph of the same points.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_tick
 #include "grafico.h"
 #include "linha.h"
@@ -29,7 +29,7 @@ double microssegundosDeProcessador()
     return agora.tv_sec * 1e6 + agora.tv_nsec / 1e3;
 }
 
-// Microseconds of one tick followed by the repaints and replots it queued.
+// Microseconds of one tick followed by the repaints it queued.
 double tempoDoTique(TForm1 &janela)
 {
     const double inicio = microssegundosDeProcessador();
@@ -129,7 +129,15 @@ double tempoDoReplot(QCustomPlot &plot)
     return microssegundosDeProcessador() - inicio;
 }
 
-// One of the program's charts against the plain graph, their replots taken in turn.
+// The program's chart is drawn at its paint, with no replot into buffers before.
+double tempoDoRedesenho(Grafico &grafico)
+{
+    const double inicio = microssegundosDeProcessador();
+    grafico.repaint();
+    return microssegundosDeProcessador() - inicio;
+}
+
+// One of the program's charts against the plain graph, their redrawings taken in turn.
 void compararGraficos()
 {
     const std::size_t comprimentos[] = {1000, 100000, 1000000};
@@ -149,7 +157,7 @@ void compararGraficos()
     std::vector<std::vector<double>> tempos(2 * nossos.size());
     for (int rodada = 0; rodada < 300; ++rodada) {
         for (std::size_t k = 0; k < nossos.size(); ++k) {
-            tempos[2 * k].push_back(tempoDoReplot(*nossos[k]));
+            tempos[2 * k].push_back(tempoDoRedesenho(*nossos[k]));
             tempos[2 * k + 1].push_back(tempoDoReplot(*comuns[k]));
         }
     }

@@ -5,7 +5,7 @@
 #include "grade.h"
 #include "linha.h"
 #include "moldura.h"
-#include "tela.h"
+#include "tracado.h"
 
 #include <QRubberBand>
 #include <bit>
@@ -58,11 +58,6 @@ Grafico::Grafico(const QString &nomeDaSerie, QColor cor, double limite, QWidget 
 {
     // It paints every pixel of its area: nothing beneath it needs repainting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // A replot is shown with the window's next repaint, as one with the rest of the tick,
-    // rather than in a repaint and flush of its own.
-    setPlottingHint(QCP::phImmediateRefresh, false);
-    // Nothing is drawn on the overlay: one paint buffer fewer to clear and blend every time.
-    layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
     linha->setObjectName(nomeDaSerie);
     linha->setName(nomeDaSerie);
     // The legend is hidden, yet its item for the line would be measured at every replot.
@@ -74,9 +69,6 @@ Grafico::Grafico(const QString &nomeDaSerie, QColor cor, double limite, QWidget 
     setBackground(palette().color(QPalette::Window));
     new Grade(this);
     eixosFixos = new EixosFixos(this, {yAxis, xAxis2, yAxis2});
-    // All the layers are logical, so this is the one buffer they all draw into.
-    mPaintBuffers = {QSharedPointer<QCPAbstractPaintBuffer>(
-        new Tela(viewport().size(), bufferDevicePixelRatio(), palette().color(QPalette::Window)))};
     axisRect()->setBackground(Qt::NoBrush);
     for (QCPAxis *eixo : {xAxis, yAxis, xAxis2, yAxis2}) {
         eixo->setTicker(marcas);
@@ -119,13 +111,13 @@ void Grafico::escalar(double fator, const QFont &fonte)
     moldura->usarLargura(std::max(1, traco));
     eixosFixos->invalidar();
     arrastoParaAmpliar = medida(arrastoMinimo);
-    replot(rpQueuedReplot);
+    update();
 }
 
 void Grafico::usarSeparadores(Separadores s)
 {
     marcas->usar(s);
-    replot(rpQueuedReplot);
+    update();
 }
 
 void Grafico::acrescentar(double y, bool lacuna)
@@ -133,7 +125,7 @@ void Grafico::acrescentar(double y, bool lacuna)
     linha->acrescentar(y, lacuna);
     if (!foiAmpliado)
         seguirPontos();
-    replot(rpQueuedReplot);
+    update();
 }
 
 void Grafico::limpar()
@@ -141,7 +133,7 @@ void Grafico::limpar()
     linha->limpar();
     if (!foiAmpliado)
         seguirPontos();
-    replot(rpQueuedReplot);
+    update();
 }
 
 // The bottom axis spans the points present. An axis cannot span nothing, so with fewer than two
@@ -175,17 +167,40 @@ void Grafico::deslocar(QPoint arrasto)
     foiAmpliado = true;
 }
 
-// The buffer is opaque and covers the chart: it is copied with nothing painted beneath. A new
-// device pixel ratio is QCustomPlot's to handle.
-void Grafico::paintEvent(QPaintEvent *evento)
+// The chart is drawn at each paint, straight onto the widget, rather than into QCustomPlot's
+// buffers at a replot and copied from them: the copy of every pixel at each tick is saved. Only
+// where the painter does not paint an image (a grab) is it drawn on one first, so that the
+// same pixels are written the same way.
+void Grafico::paintEvent(QPaintEvent *)
 {
-    if (!qFuzzyCompare(bufferDevicePixelRatio(), devicePixelRatioF())) {
-        QCustomPlot::paintEvent(evento);
+    // QCustomPlot makes its label pictures for the buffers' ratio.
+    setBufferDevicePixelRatio(devicePixelRatioF());
+    QCPPainter pintor(this);
+    const QPaintDevice *destino = pintor.paintEngine()->paintDevice();
+    if (destino && destino->devType() == QInternal::Image) {
+        desenhar(&pintor);
         return;
     }
-    QCPPainter pintor(this);
-    for (const QSharedPointer<QCPAbstractPaintBuffer> &buffer : std::as_const(mPaintBuffers))
-        buffer->draw(&pintor);
+    QImage imagem(viewport().size() * devicePixelRatioF(), QImage::Format_RGB32);
+    imagem.setDevicePixelRatio(devicePixelRatioF());
+    QCPPainter naImagem(&imagem);
+    desenhar(&naImagem);
+    naImagem.end();
+    pintor.drawImage(QPoint(0, 0), imagem);
+}
+
+// As QCustomPlot paints its buffers: the background, then every layer over it.
+void Grafico::desenhar(QCPPainter *pintor)
+{
+    pintor->fillRect(viewport(), mBackgroundBrush);
+    draw(pintor);
+}
+
+// QCustomPlot would replot into its buffers here; the next paint lays the chart out anew.
+void Grafico::resizeEvent(QResizeEvent *)
+{
+    setViewport(rect());
+    update();
 }
 
 void Grafico::mousePressEvent(QMouseEvent *evento)
@@ -208,7 +223,7 @@ void Grafico::mouseMoveEvent(QMouseEvent *evento)
         retanguloDeAmpliacao->setGeometry(QRect(inicioDoArrasto, evento->pos()).normalized());
     if (botaoArrastando == Qt::RightButton) {
         deslocar(evento->pos() - inicioDoArrasto);
-        replot(rpQueuedReplot);
+        update();
     }
 }
 
@@ -227,7 +242,7 @@ void Grafico::mouseReleaseEvent(QMouseEvent *evento)
         ampliar(QRect(inicioDoArrasto, evento->pos()));
     else
         desfazerAmpliacao();
-    replot(rpQueuedReplot);
+    update();
 }
 
 // The wheel does not zoom these charts.

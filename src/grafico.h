@@ -31,6 +31,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
     void mousePressEvent(QMouseEvent *evento) override;
     void mouseMoveEvent(QMouseEvent *evento) override;
     void mouseReleaseEvent(QMouseEvent *evento) override;
@@ -39,6 +40,7 @@ protected:
 private:
     class Marcas;
 
+    void desenhar(QCPPainter *pintor);
     void seguirPontos();
     void ampliar(const QRect &retangulo);
     void desfazerAmpliacao();

@@ -1,8 +1,11 @@
 #include "tracado.h"
 
+#include <QPaintEngine>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -36,32 +39,68 @@ template <class Pixel> void percorrer(int de, int desvioDe, int ate, int desvioA
 
 } // namespace
 
+// The image the painter's engine writes, the shift from the painter's coordinates to it, and
+// the one rectangle that the widget's region and the painter's clip leave; none where the
+// painter maps or clips otherwise.
+struct Tracado::Destino
+{
+    QImage *imagem;
+    QPoint deslocamento;
+    QRect recorte;
+};
+
+std::optional<Tracado::Destino> Tracado::destinoDe(QPainter *painter)
+{
+    QPaintEngine *motor = painter->paintEngine();
+    QPaintDevice *dispositivo = motor ? motor->paintDevice() : nullptr;
+    if (!dispositivo || dispositivo->devType() != QInternal::Image)
+        return std::nullopt;
+    auto *imagem = static_cast<QImage *>(dispositivo);
+    const QTransform &mapa = painter->deviceTransform();
+    if (mapa.type() > QTransform::TxTranslate || mapa.dx() != std::trunc(mapa.dx()) ||
+        mapa.dy() != std::trunc(mapa.dy()))
+        return std::nullopt;
+    const QPoint deslocamento(static_cast<int>(mapa.dx()), static_cast<int>(mapa.dy()));
+    QRegion recorte(imagem->rect());
+    if (const QRegion daJanela = motor->systemClip(); !daJanela.isEmpty())
+        recorte &= daJanela;
+    if (painter->hasClipping())
+        recorte &= painter->clipRegion().translated(deslocamento);
+    if (recorte.rectCount() > 1)
+        return std::nullopt;
+    return Destino{imagem, deslocamento, recorte.boundingRect()};
+}
+
+Tracado::Tracado(const Destino &destino, QColor cor)
+    : tamanho(destino.imagem->size()), deslocamento(destino.deslocamento),
+      recorte(destino.recorte & destino.imagem->rect()), cor(cor.rgba()),
+      pixels(reinterpret_cast<QRgb *>(destino.imagem->bits())),
+      porLinha(destino.imagem->bytesPerLine() / 4)
+{
+}
+
 Tracado::Tracado(QImage &imagem, const QRect &recorte, QColor cor)
-    : tamanho(imagem.size()), recorte(recorte & imagem.rect()), cor(cor.rgba()),
-      pixels(reinterpret_cast<QRgb *>(imagem.bits())), porLinha(imagem.bytesPerLine() / 4)
+    : Tracado(Destino{&imagem, QPoint(), recorte}, cor)
 {
 }
 
 bool Tracado::podeEscrever(QPainter *painter)
 {
-    const QPaintDevice *destino = painter->device();
-    if (destino->devType() != QInternal::Image)
+    const std::optional<Destino> destino = destinoDe(painter);
+    if (!destino)
         return false;
-    const QImage::Format formato = static_cast<const QImage *>(destino)->format();
+    const QImage::Format formato = destino->imagem->format();
     return (formato == QImage::Format_RGB32 || formato == QImage::Format_ARGB32_Premultiplied) &&
-           painter->deviceTransform().type() == QTransform::TxNone &&
            !painter->testRenderHint(QPainter::Antialiasing) && painter->opacity() == 1 &&
-           painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
-           painter->hasClipping() && painter->clipRegion().rectCount() == 1;
+           painter->compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
-Tracado::Tracado(QPainter *painter, QColor cor)
-    : Tracado(*static_cast<QImage *>(painter->device()), painter->clipRegion().boundingRect(), cor)
-{
-}
+Tracado::Tracado(QPainter *painter, QColor cor) : Tracado(*destinoDe(painter), cor) {}
 
-bool Tracado::segmento(const QLineF &linha)
+bool Tracado::segmento(const QLineF &noPintor)
 {
+    // The engine maps the ends first, in floating point.
+    const QLineF linha = noPintor.translated(deslocamento);
     if (!dentro(linha.p1()) || !dentro(linha.p2()))
         return false;
     // A line of no length is a point, on the pixel nearest to it.

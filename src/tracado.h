@@ -10,16 +10,18 @@
 #include <QRect>
 
 #include <algorithm>
+#include <optional>
 
 class Tracado
 {
 public:
-    // Where the painter paints an image that stores an opaque colour as it is, one pixel of the
-    // painter's to one of the image's, and nothing but a rectangular clip changes what it lights.
+    // Where the painter's engine paints an image that stores an opaque colour as it is, through
+    // nothing but a shift by whole pixels, and one rectangle is all its clips leave: an image of
+    // its own, or the window's backing store when a widget paints.
     static bool podeEscrever(QPainter *painter);
 
     // Onto the painter's image, within its clip; podeEscrever must hold, and every colour be
-    // opaque. Segments take the colour given here.
+    // opaque. Coordinates are the painter's; segments take the colour given here.
     Tracado(QPainter *painter, QColor cor);
     Tracado(QImage &imagem, const QRect &recorte, QColor cor);
 
@@ -27,21 +29,28 @@ public:
     // first clips the line, and that is left to it.
     bool segmento(const QLineF &linha);
     void retangulo(const QRect &r, QRgb cor) const;
-    void ponto(QPoint p, QRgb cor) const
+    void ponto(QPoint p, QRgb cor) const { escrever(p + deslocamento, cor); }
+
+private:
+    struct Destino;
+    static std::optional<Destino> destinoDe(QPainter *painter);
+    Tracado(const Destino &destino, QColor cor);
+
+    // In the image's pixels from here on.
+    bool dentro(QPointF p) const
+    {
+        return p.x() >= 0 && p.y() >= 0 && p.x() < tamanho.width() && p.y() < tamanho.height();
+    }
+    void escrever(QPoint p, QRgb cor) const
     {
         if (p.x() >= recorte.left() && p.x() <= recorte.right() && p.y() >= recorte.top() &&
             p.y() <= recorte.bottom())
             pixels[p.y() * porLinha + p.x()] = cor;
     }
-
-private:
-    bool dentro(QPointF p) const
-    {
-        return p.x() >= 0 && p.y() >= 0 && p.x() < tamanho.width() && p.y() < tamanho.height();
-    }
-    void pixel(int x, int y) const { ponto(QPoint(x, y), cor); }
+    void pixel(int x, int y) const { escrever(QPoint(x, y), cor); }
 
     QSize tamanho;
+    QPoint deslocamento; // from the painter's coordinates to the image's
     QRect recorte;
     QRgb cor;
     QRgb *pixels;
@@ -51,10 +60,11 @@ private:
 // Inline: a grid line's dots and a chart's columns are many rectangles of a pixel or a few.
 inline void Tracado::retangulo(const QRect &r, QRgb cor) const
 {
-    const int esquerda = std::max(r.left(), recorte.left());
-    const int direita = std::min(r.right(), recorte.right());
-    const int base = std::min(r.bottom(), recorte.bottom());
-    for (int y = std::max(r.top(), recorte.top()); y <= base && esquerda <= direita; ++y) {
+    const QRect naImagem = r.translated(deslocamento);
+    const int esquerda = std::max(naImagem.left(), recorte.left());
+    const int direita = std::min(naImagem.right(), recorte.right());
+    const int base = std::min(naImagem.bottom(), recorte.bottom());
+    for (int y = std::max(naImagem.top(), recorte.top()); y <= base && esquerda <= direita; ++y) {
         QRgb *linha = pixels + y * porLinha;
         std::fill(linha + esquerda, linha + direita + 1, cor);
     }
