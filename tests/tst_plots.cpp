@@ -16,6 +16,7 @@
 
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QTest>
 #include <bit>
 #include <qdrawutil.h>
@@ -64,6 +65,8 @@ private slots:
     void comoODoQCustomPlot();
     void mapaComoODoQCustomPlot_data();
     void mapaComoODoQCustomPlot();
+    void janelaPintaComoAImagem_data();
+    void janelaPintaComoAImagem();
 
 private:
     Grafico *grafico(const char *nome) const { return controle<Grafico>(nome); }
@@ -76,6 +79,14 @@ private:
     {
         g->replot();
         return g->grab().toImage();
+    }
+    // What the window painted on its own, as it would be shown.
+    QImage naTela() const
+    {
+        return janela->screen()
+            ->grabWindow(janela->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
     static int coluna(Grafico *g, double x)
     {
@@ -638,3 +649,48 @@ int main(int argc, char *argv[])
 }
 
 #include "tst_plots.moc"
+
+void TesteGraficos::janelaPintaComoAImagem_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<bool>("ampliado");
+
+    QTest::newRow("cosine") << QStringLiteral("Chart3") << false;
+    QTest::newRow("tangent with its poles") << QStringLiteral("Chart1") << false;
+    QTest::newRow("sine, zoomed") << QStringLiteral("Chart2") << true;
+}
+
+// A chart painted in the window writes its pixels through its place there and within the part
+// repainted: the window shows what a grab of the chart shows, and a repaint of part of the chart
+// changes that part alone.
+void TesteGraficos::janelaPintaComoAImagem()
+{
+    QFETCH(QString, nome);
+    QFETCH(bool, ampliado);
+    Grafico *g = controle<Grafico>(qPrintable(nome));
+    controle<Setas>("UpDown1")->passo(4);
+    tiques(60);
+    if (ampliado) {
+        const QRect area = g->axisRect()->rect();
+        arrastar(g, Qt::LeftButton, area.topLeft() + QPoint(30, 10), area.center());
+    }
+    QCoreApplication::processEvents();
+    const QRect lugar(g->mapTo(janela.get(), QPoint()), g->size());
+    const QImage antes = naTela().copy(lugar);
+    QCOMPARE(antes, g->grab().toImage());
+
+    // Moved without asking for a repaint, then repainted in part.
+    g->xAxis->setRange(g->xAxis->range() + g->xAxis->range().size() / 7);
+    const QRect parte(g->width() / 4, g->height() / 5, g->width() / 2, g->height() / 2);
+    g->repaint(parte);
+    const QImage depois = naTela().copy(lugar);
+    const QImage novo = g->grab().toImage();
+    QVERIFY(novo != antes);
+    for (int y = 0; y < novo.height(); ++y) {
+        for (int x = 0; x < novo.width(); ++x) {
+            const QRgb esperado = parte.contains(x, y) ? novo.pixel(x, y) : antes.pixel(x, y);
+            if (depois.pixel(x, y) != esperado)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
+        }
+    }
+}
