@@ -5,7 +5,6 @@
 #include "grade.h"
 #include "linha.h"
 #include "moldura.h"
-#include "tracado.h"
 
 #include <QRubberBand>
 #include <bit>
@@ -168,25 +167,13 @@ void Grafico::deslocar(QPoint arrasto)
 }
 
 // The chart is drawn at each paint, straight onto the widget, rather than into QCustomPlot's
-// buffers at a replot and copied from them: the copy of every pixel at each tick is saved. Only
-// where the painter does not paint an image (a grab) is it drawn on one first, so that the
-// same pixels are written the same way.
+// buffers at a replot and copied from them: the copy of every pixel at each tick is saved.
 void Grafico::paintEvent(QPaintEvent *)
 {
     // QCustomPlot makes its label pictures for the buffers' ratio.
     setBufferDevicePixelRatio(devicePixelRatioF());
     QCPPainter pintor(this);
-    const QPaintDevice *destino = pintor.paintEngine()->paintDevice();
-    if (destino && destino->devType() == QInternal::Image) {
-        desenhar(&pintor);
-        return;
-    }
-    QImage imagem(viewport().size() * devicePixelRatioF(), QImage::Format_RGB32);
-    imagem.setDevicePixelRatio(devicePixelRatioF());
-    QCPPainter naImagem(&imagem);
-    desenhar(&naImagem);
-    naImagem.end();
-    pintor.drawImage(QPoint(0, 0), imagem);
+    desenhar(&pintor);
 }
 
 // As QCustomPlot paints its buffers: the background, then every layer over it.

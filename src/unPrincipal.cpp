@@ -7,6 +7,7 @@
 #include "grafico.h"
 #include "mensagem.h"
 #include "setas.h"
+#include "tracado.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -600,6 +601,13 @@ const QPixmap &TForm1::figuraEstaticaPronta()
     emPixelsDoDesenho(p);
     desenharCirculo(p);
     DesenhaEixos(p, centro.x(), centro.y(), raio);
+    p.end();
+    eixosGravados = Carimbo(regiao.size(), [this, &regiao](QPainter &q) {
+        q.translate(-regiao.topLeft());
+        prepararCaneta(q);
+        emPixelsDoDesenho(q);
+        DesenhaEixos(q, centro.x(), centro.y(), raio);
+    });
     return figuraEstatica;
 }
 
@@ -607,14 +615,32 @@ const QPixmap &TForm1::figuraEstaticaPronta()
 // as the figure draws them, and the radius's dotted projections.
 void TForm1::FormPaint(QPainter &p)
 {
-    p.drawPixmap(escala.naJanela(regiaoDaFigura).topLeft(), figuraEstaticaPronta());
+    const QPoint origem = escala.naJanela(regiaoDaFigura).topLeft();
+    p.drawPixmap(origem, figuraEstaticaPronta());
     if (!pontoNoCirculo)
         return;
     prepararCaneta(p);
+    p.save();
     emPixelsDoDesenho(p);
     desenharRaio(p, *pontoNoCirculo);
-    DesenhaEixos(p, centro.x(), centro.y(), raio);
+    p.restore();
+    redesenharEixos(p, origem);
+    emPixelsDoDesenho(p);
     desenharProjecoes(p, *pontoNoCirculo);
+}
+
+// The axes over the radius: their pixels as the static figure recorded them, written again
+// where the painter allows, for two wide strokes of the whole axes at every tick.
+void TForm1::redesenharEixos(QPainter &p, QPoint origem)
+{
+    if (eixosGravados.opaco() && Tracado::podeEscrever(&p)) {
+        eixosGravados.aplicar(&p, origem);
+        return;
+    }
+    p.save();
+    emPixelsDoDesenho(p);
+    DesenhaEixos(p, centro.x(), centro.y(), raio);
+    p.restore();
 }
 
 // Each label's top-left corner sits a few pixels out from one end of the axes. They are

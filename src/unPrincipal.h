@@ -1,6 +1,7 @@
 // The main window: its controls, the circle figure and every handler of the program.
 #pragma once
 
+#include "carimbo.h"
 #include "escala.h"
 #include "formatos.h"
 
@@ -101,6 +102,7 @@ private:
     void emPixelsDoDesenho(QPainter &p) const;
     const QPixmap &figuraEstaticaPronta();
     void FormPaint(QPainter &p);
+    void redesenharEixos(QPainter &p, QPoint origem);
     void desenharRotulosDosEixos(QPainter &p);
     void desenharCirculo(QPainter &p);
     void desenharRaio(QPainter &p, QPoint ponto);
@@ -135,6 +137,8 @@ private:
     int larguraDaCaneta = 1;
     std::optional<QPoint> pontoNoCirculo;
     QPixmap figuraEstatica;
+    // The axes alone, drawn as the static figure draws them, recorded with it.
+    Carimbo eixosGravados;
     // Texts' widths in the window's font.
     QHash<QString, int> larguras;
 };

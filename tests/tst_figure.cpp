@@ -3,6 +3,7 @@
 #include "janelaDeTeste.h"
 #include "unPrincipal.h"
 
+#include <QScreen>
 #include <QTest>
 
 class TesteFigura : public JanelaDeTeste
@@ -18,6 +19,8 @@ private slots:
     void linhasFinasAntesDoPrimeiroTique();
     void semSuavizacao();
     void figuraSobreviveAUmaNovaPintura();
+    void janelaPintaComoAImagem_data();
+    void janelaPintaComoAImagem();
 
 private:
     void mostrar(int angulo)
@@ -27,6 +30,14 @@ private:
     }
     QRect barra(const char *nome) const { return controle<Barra>(nome)->geometry(); }
     QImage imagem() const { return janela->grab().toImage(); }
+    // What the window painted on its own, as it would be shown.
+    QImage naTela() const
+    {
+        return janela->screen()
+            ->grabWindow(janela->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
     QColor fundo() const { return janela->palette().color(QPalette::Window); }
     // Dark pixels in column x from row y0 to y1.
     int escurosNaColuna(const QImage &img, int x, int y0, int y1) const
@@ -152,6 +163,35 @@ void TesteFigura::figuraSobreviveAUmaNovaPintura()
     mostrar(30);
     janela->repaint();
     QCOMPARE(imagem().pixelColor(306, 170), QColor(Qt::black));
+}
+
+void TesteFigura::janelaPintaComoAImagem_data()
+{
+    QTest::addColumn<double>("fator");
+
+    QTest::newRow("design size") << 1.0;
+    QTest::newRow("twice the size") << 2.0;
+    QTest::newRow("one and a half, smoothed") << 1.5;
+}
+
+// The window's own repaints after each tick show what a grab of the window shows. The figure and
+// the charts, written where the painter allows, are what Qt draws where nothing can be written:
+// on an image of another format (where the buttons' shading differs by a shade).
+void TesteFigura::janelaPintaComoAImagem()
+{
+    QFETCH(double, fator);
+    janela->resize(janela->size() * fator);
+    for (const int angulo : {30, 100, 225, 300, 0}) {
+        mostrar(angulo);
+        QCoreApplication::processEvents();
+        const QImage grab = imagem().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(naTela(), grab);
+        QImage doQt(grab.size(), QImage::Format_RGBX8888);
+        janela->render(&doQt);
+        const QRect acimaDosBotoes(0, 0, grab.width(), controle<QWidget>("Button1")->y());
+        QCOMPARE(doQt.convertToFormat(QImage::Format_RGB32).copy(acimaDosBotoes),
+                 grab.copy(acimaDosBotoes));
+    }
 }
 
 QTEST_MAIN(TesteFigura)
