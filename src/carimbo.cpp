@@ -48,7 +48,11 @@ void Carimbo::acrescentar(const QRect &linha, QRgb cor)
 void Carimbo::aplicar(QPainter *painter, QPoint deslocamento) const
 {
     // Only rectangles and points are written, each in its own colour.
-    const Tracado tracado(painter, Qt::black);
+    aplicar(Tracado(painter, Qt::black), deslocamento);
+}
+
+void Carimbo::aplicar(const Tracado &tracado, QPoint deslocamento) const
+{
     for (const Trecho &t : trechos)
         tracado.retangulo(t.retangulo.translated(deslocamento), t.cor);
     for (const Ponto &p : pontos)

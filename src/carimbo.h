@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <functional>
 
+class Tracado;
+
 class Carimbo
 {
 public:
@@ -20,6 +22,8 @@ public:
     // Written at a whole-pixel offset, within the painter's clip; Tracado::podeEscrever must
     // hold.
     void aplicar(QPainter *painter, QPoint deslocamento = {}) const;
+    // Through a writer already set up, for a drawing repeated many times in one paint.
+    void aplicar(const Tracado &tracado, QPoint deslocamento) const;
 
 private:
     struct Trecho

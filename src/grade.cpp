@@ -65,10 +65,11 @@ void Grade::desenhar(QCPPainter *painter, const QCPAxis &eixo, Gravacao &gravaca
         linha(eixo, eixo.orientation() == Qt::Horizontal ? area.left() : area.top()).toLine();
     if (referencia != gravacao.referencia || caneta != gravacao.caneta)
         gravar(gravacao, referencia, caneta);
+    const Tracado tracado(painter, Qt::black);
     for (const double marca : marcas) {
         const QLine l = linha(eixo, eixo.coordToPixel(marca)).toLine();
         if (gravacao.carimbo.opaco())
-            gravacao.carimbo.aplicar(painter, gravacao.origem + (l.p1() - referencia.p1()));
+            gravacao.carimbo.aplicar(tracado, gravacao.origem + (l.p1() - referencia.p1()));
         else
             painter->drawLine(l);
     }

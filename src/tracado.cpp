@@ -61,14 +61,22 @@ std::optional<Tracado::Destino> Tracado::destinoDe(QPainter *painter)
         mapa.dy() != std::trunc(mapa.dy()))
         return std::nullopt;
     const QPoint deslocamento(static_cast<int>(mapa.dx()), static_cast<int>(mapa.dy()));
-    QRegion recorte(imagem->rect());
-    if (const QRegion daJanela = motor->systemClip(); !daJanela.isEmpty())
-        recorte &= daJanela;
-    if (painter->hasClipping())
-        recorte &= painter->clipRegion().translated(deslocamento);
-    if (recorte.rectCount() > 1)
-        return std::nullopt;
-    return Destino{imagem, deslocamento, recorte.boundingRect()};
+    // Rectangles are intersected as rectangles; regions of several only where there are some.
+    const QRegion daJanela = motor->systemClip();
+    const QRegion doPintor = painter->hasClipping() ? painter->clipRegion().translated(deslocamento)
+                                                    : QRegion(imagem->rect());
+    QRect recorte = imagem->rect() & doPintor.boundingRect();
+    if (!daJanela.isEmpty())
+        recorte &= daJanela.boundingRect();
+    if (doPintor.rectCount() > 1 || daJanela.rectCount() > 1) {
+        QRegion juntas = doPintor & imagem->rect();
+        if (!daJanela.isEmpty())
+            juntas &= daJanela;
+        if (juntas.rectCount() > 1)
+            return std::nullopt;
+        recorte = juntas.boundingRect();
+    }
+    return Destino{imagem, deslocamento, recorte};
 }
 
 Tracado::Tracado(const Destino &destino, QColor cor)
