@@ -99,7 +99,7 @@ QRect Linha::clipRect() const
 // Points sit on whole pixel columns, so that all the points of a column share one.
 double Linha::coluna(std::size_t i) const
 {
-    return std::round(paraX(static_cast<double>(i)));
+    return arredondado(paraX(static_cast<double>(i)));
 }
 
 double Linha::linhaDe(double v) const
@@ -224,8 +224,9 @@ bool Linha::escreveDireto(QCPPainter *painter, const QPen &caneta)
 void Linha::escrever(QCPPainter *painter, QColor cor, Tracos &tracos)
 {
     Tracado tracado(painter, cor);
+    const QRgb rgb = cor.rgba();
     for (const QRect &r : std::as_const(tracos.colunas))
-        tracado.retangulo(r, cor.rgba());
+        tracado.retangulo(r, rgb);
     QVector<QLineF> restantes;
     for (const QLineF &l : std::as_const(tracos.linhas)) {
         if (!tracado.segmento(l))

@@ -5,6 +5,9 @@
 
 #include <qcustomplot.h>
 
+#include <cmath>
+#include <cstdint>
+
 struct Mapa
 {
     explicit Mapa(const QCPAxis &eixo)
@@ -27,3 +30,15 @@ struct Mapa
     int pixels;
     int origem;
 };
+
+// std::round, bit for bit, without a library call: a drawing rounds every point to its column.
+inline double arredondado(double v)
+{
+    // From 2^52 on, every double is whole; NaN stays NaN.
+    if (!(std::abs(v) < 0x1p52))
+        return v;
+    // The fraction v - inteiro is exact below 2^52.
+    const double inteiro = static_cast<double>(static_cast<std::int64_t>(v));
+    return std::copysign(std::abs(v - inteiro) >= 0.5 ? std::abs(inteiro) + 1 : std::abs(inteiro),
+                         v);
+}

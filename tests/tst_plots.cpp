@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QTest>
 #include <bit>
+#include <cmath>
+#include <limits>
 #include <qdrawutil.h>
 
 // The summaries alone: no window needed.
@@ -65,6 +67,7 @@ private slots:
     void comoODoQCustomPlot();
     void mapaComoODoQCustomPlot_data();
     void mapaComoODoQCustomPlot();
+    void arredondadoComoStdRound();
     void janelaPintaComoAImagem_data();
     void janelaPintaComoAImagem();
 
@@ -634,8 +637,21 @@ void TesteGraficos::mapaComoODoQCustomPlot()
             const double v = (gerador.generateDouble() - 0.5) * escala;
             QCOMPARE(std::bit_cast<quint64>(mapa(v)),
                      std::bit_cast<quint64>(eixo->coordToPixel(v)));
+            QCOMPARE(std::bit_cast<quint64>(arredondado(mapa(v))),
+                     std::bit_cast<quint64>(std::round(mapa(v))));
         }
     }
+}
+
+// The halves, the doubles beside them, the sign of zero, and where every double is whole.
+void TesteGraficos::arredondadoComoStdRound()
+{
+    const double quase = std::nextafter(0.5, 0.0);
+    for (const double v :
+         {0.0, -0.0, 0.5, -0.5, quase, -quase, 1.5, 2.5, -2.5, 0.3, -0.3, 0x1p52 - 0.5,
+          -(0x1p52 - 0.5), 0x1p52, 0x1p53 + 2, 1e300, -1e300,
+          std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        QCOMPARE(std::bit_cast<quint64>(arredondado(v)), std::bit_cast<quint64>(std::round(v)));
 }
 
 int main(int argc, char *argv[])
