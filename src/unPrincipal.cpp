@@ -548,7 +548,11 @@ void TForm1::paintEvent(QPaintEvent *evento)
     // A rectangle at a time: under a clip of several, Qt hands each long blend to other threads
     // and waits for them, which costs more than the blend.
     QPainter p(this);
+    const QRect figura = escala.naJanela(regiaoDaFigura);
     for (const QRect &r : evento->region()) {
+        // Beyond the figure the window's own background is all there is.
+        if (!r.intersects(figura))
+            continue;
         p.save();
         p.setClipRect(r);
         FormPaint(p);
@@ -617,7 +621,7 @@ void TForm1::FormPaint(QPainter &p)
 {
     const QPoint origem = escala.naJanela(regiaoDaFigura).topLeft();
     p.drawPixmap(origem, figuraEstaticaPronta());
-    if (!pontoNoCirculo)
+    if (!pontoNoCirculo || longeDoRaio(p))
         return;
     prepararCaneta(p);
     p.save();
@@ -627,6 +631,15 @@ void TForm1::FormPaint(QPainter &p)
     redesenharEixos(p, origem);
     emPixelsDoDesenho(p);
     desenharProjecoes(p, *pontoNoCirculo);
+}
+
+// What follows the static figure lies within the radius's area, but for the axes drawn again
+// over the figure's own: a part of the window clipped away from that area needs none of it,
+// unless the axes are smoothed and a second stroke darkens their edges.
+bool TForm1::longeDoRaio(const QPainter &p) const
+{
+    return eixosGravados.opaco() && p.hasClipping() &&
+           !p.clipBoundingRect().intersects(areaDoRaio());
 }
 
 // The axes over the radius: their pixels as the static figure recorded them, written again

@@ -102,6 +102,7 @@ private:
     void emPixelsDoDesenho(QPainter &p) const;
     const QPixmap &figuraEstaticaPronta();
     void FormPaint(QPainter &p);
+    bool longeDoRaio(const QPainter &p) const;
     void redesenharEixos(QPainter &p, QPoint origem);
     void desenharRotulosDosEixos(QPainter &p);
     void desenharCirculo(QPainter &p);
