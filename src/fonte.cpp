@@ -2,6 +2,9 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -42,6 +45,41 @@ bool cabem(const QFont &fonte, double escala, const std::vector<Legenda> &legend
     return true;
 }
 
+// The glyphs of one line of `texto` and where they go, up to the end of its last.
+struct Glifos
+{
+    QList<quint32> indices;
+    QList<QPointF> posicoes;
+    qreal largura = 0;
+    bool operator==(const Glifos &) const = default;
+};
+
+Glifos glifosDe(const QString &texto, const QFont &fonte)
+{
+    QTextLayout leiaute(texto, fonte);
+    leiaute.beginLayout();
+    const QTextLine linha = leiaute.createLine();
+    leiaute.endLayout();
+    Glifos glifos{.indices = {}, .posicoes = {}, .largura = linha.naturalTextWidth()};
+    for (const QGlyphRun &corrida : leiaute.glyphRuns()) {
+        glifos.indices += corrida.glyphIndexes();
+        glifos.posicoes += corrida.positions();
+    }
+    return glifos;
+}
+
+bool modelagemIndiferente(const QFont &com, const QFont &sem, const QString &caracteres)
+{
+    for (QChar a : caracteres) {
+        for (QChar b : caracteres) {
+            const QString par = QString(a) + b;
+            if (!(glifosDe(par, com) == glifosDe(par, sem)))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 QFont fonteNaEscala(double escala, double razaoDePixels, const std::vector<Legenda> &legendas)
@@ -52,4 +90,17 @@ QFont fonteNaEscala(double escala, double razaoDePixels, const std::vector<Legen
     while (fonte.pixelSize() > 1 && !cabem(fonte, escala, legendas))
         fonte.setPixelSize(fonte.pixelSize() - 1);
     return fonte;
+}
+
+QFont semModelagemSeIndiferente(const QFont &fonte, const QString &caracteres)
+{
+    QFont sem = fonte;
+    sem.setStyleStrategy(QFont::StyleStrategy(fonte.styleStrategy() | QFont::PreferNoShaping));
+    // Every window of the process asks again at each resize; the answer is the font's.
+    static QHash<QString, bool> respostas;
+    const QString chave = fonte.key() + QChar(0) + caracteres;
+    auto resposta = respostas.constFind(chave);
+    if (resposta == respostas.constEnd())
+        resposta = respostas.insert(chave, modelagemIndiferente(fonte, sem, caracteres));
+    return *resposta ? sem : fonte;
 }

@@ -18,3 +18,8 @@ struct Legenda
 // pixel. The outline font is as large as it can be with every caption within its width times
 // the scale.
 QFont fonteNaEscala(double escala, double razaoDePixels, const std::vector<Legenda> &legendas);
+
+// `fonte` set to skip Qt's text shaping where that changes no glyph, nor its place, in any pair
+// of `caracteres`, and so in no text made of them; otherwise `fonte` itself. Shaping is most of
+// what a text set at every tick costs, and a font may kern or join some of its pairs.
+QFont semModelagemSeIndiferente(const QFont &fonte, const QString &caracteres);

@@ -325,7 +325,7 @@ void TForm1::aplicarEscala()
             legendas.push_back({c.definicao.texto, c.definicao.lugar.width()});
     }
     setFont(fonteNaEscala(escala.fator, devicePixelRatioF(), legendas));
-    larguras.clear();
+    usarFonteDasLeituras();
     const int borda = std::max(1, escala.tamanho(1));
     for (const Controle &c : controles) {
         c.widget->setGeometry(c.widget->parentWidget() == this ? escala.naJanela(c.lugar)
@@ -342,32 +342,49 @@ void TForm1::aplicarEscala()
     update();
 }
 
+// The readouts change at every tick, and shaping their text is most of what that costs.
+void TForm1::usarFonteDasLeituras()
+{
+    fonteDasLeituras = semModelagemSeIndiferente(font(), caracteresDasLeituras(separadores));
+    larguras.clear();
+    for (QLabel *leitura : {Label1, Label2, Label3, Label8}) {
+        leitura->setFont(fonteDasLeituras);
+        escrever(leitura, leitura->text());
+    }
+}
+
 TForm1::Controle &TForm1::controleDe(const QWidget *widget)
 {
     return *std::find_if(controles.begin(), controles.end(),
                          [widget](const Controle &c) { return c.widget == widget; });
 }
 
-// A control that moves while the program runs (a bar) keeps its place in the design.
+// A control that moves while the program runs (a bar) keeps its place in the design. Qt takes
+// even an unchanged geometry as a change, and works out again what the window's children cover.
 void TForm1::colocar(QWidget *controle, const QRect &lugar)
 {
     controleDe(controle).lugar = lugar;
-    controle->setGeometry(escala.naJanela(lugar));
+    if (const QRect naJanela = escala.naJanela(lugar); controle->geometry() != naJanela)
+        controle->setGeometry(naJanela);
 }
 
-// Labels size themselves to their text; an empty one keeps a width of 3.
+// Labels size themselves to their text; an empty one keeps a width of 3. Most new texts keep
+// the width, and resizing to the same size costs as a change would.
 void TForm1::escrever(QLabel *rotulo, const QString &texto)
 {
     rotulo->setText(texto);
-    rotulo->resize(std::max(escala.tamanho(3), larguraDoTexto(rotulo, texto)), escala.tamanho(13));
+    const QSize tamanho(std::max(escala.tamanho(3), larguraDoTexto(rotulo, texto)),
+                        escala.tamanho(13));
+    if (rotulo->size() != tamanho)
+        rotulo->resize(tamanho);
 }
 
 // As the radius turns, the readouts come back to the same texts: each is measured once in the
-// window's font, a shaping of the text fewer at every tick. A day of odd steps brings more
+// readouts' font, a measuring of the text fewer at every tick. A day of odd steps brings more
 // texts than a lesson, so the widths start afresh past a few revolutions' worth.
 int TForm1::larguraDoTexto(const QLabel *rotulo, const QString &texto)
 {
-    if (rotulo->font() != font())
+    if (rotulo->font() != fonteDasLeituras)
         return rotulo->fontMetrics().horizontalAdvance(texto);
     if (larguras.size() > 8192)
         larguras.clear();
@@ -387,6 +404,7 @@ void TForm1::escreverLeitura(QLabel *rotulo, const QString &grandeza, const QStr
 void TForm1::usarSeparadores(Separadores s)
 {
     separadores = s;
+    usarFonteDasLeituras();
     UpDown1->usarSeparadores(s);
     UpDown2->usarSeparadores(s);
     for (Grafico *grafico : {Chart1, Chart2, Chart3})

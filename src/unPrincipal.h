@@ -84,6 +84,7 @@ private:
     void definirOrdemDeTabulacao();
     void centralizarNaTela();
     void aplicarEscala();
+    void usarFonteDasLeituras();
     Controle &controleDe(const QWidget *widget);
     void colocar(QWidget *controle, const QRect &lugar);
     void escrever(QLabel *rotulo, const QString &texto);
@@ -140,6 +141,7 @@ private:
     QPixmap figuraEstatica;
     // The axes alone, drawn as the static figure draws them, recorded with it.
     Carimbo eixosGravados;
-    // Texts' widths in the window's font.
+    // The readouts' font: the window's, shaped only where shaping shows. Texts' widths in it.
+    QFont fonteDasLeituras;
     QHash<QString, int> larguras;
 };

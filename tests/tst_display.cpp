@@ -20,6 +20,8 @@ class TesteTela : public JanelaDeTeste
 private slots:
     void abreNoTamanhoDoDesenho();
     void textoEmQualquerRazao();
+    void leiturasComoModeladas_data();
+    void leiturasComoModeladas();
     void figuraEmDobro();
     void cliquesEmDobro();
     void centradaComACorDaJanelaEmVolta();
@@ -50,6 +52,43 @@ private:
     void dobrar() { janela->resize(1584, 1102); }
     QRect lugar(const char *nome) const { return controle<QWidget>(nome)->geometry(); }
 };
+
+// The readouts' font skips text shaping only where shaping changes nothing: every readout
+// looks, and is as wide, as its text shaped. The design's font kerns none of their pairs, the
+// outline font of a larger window kerns "-0", "-1" and others.
+void TesteTela::leiturasComoModeladas_data()
+{
+    QTest::addColumn<bool>("dobrada");
+    QTest::addColumn<int>("angulo");
+    for (bool dobrada : {false, true}) {
+        const char *tamanho = dobrada ? "doubled" : "design";
+        // Minus signs, a pole, thousands, a power of ten, the largest angle.
+        for (int angulo : {0, 135, 90, -1234567, 270, 2147483647})
+            QTest::addRow("%s %d", tamanho, angulo) << dobrada << angulo;
+    }
+}
+
+void TesteTela::leiturasComoModeladas()
+{
+    QFETCH(bool, dobrada);
+    QFETCH(int, angulo);
+    if (dobrada)
+        dobrar();
+    janela->angulo = angulo;
+    janela->Timer1Timer();
+    for (const char *nome : {"Label1", "Label2", "Label3", "Label8"}) {
+        auto *leitura = controle<QLabel>(nome);
+        const QFont fonte = leitura->font();
+        const QImage vista = leitura->grab().toImage();
+        QFont modelada = fonte;
+        modelada.setStyleStrategy(
+            QFont::StyleStrategy(fonte.styleStrategy() & ~QFont::PreferNoShaping));
+        leitura->setFont(modelada);
+        QCOMPARE(vista, leitura->grab().toImage());
+        QCOMPARE(leitura->width(), QFontMetrics(modelada).horizontalAdvance(leitura->text()));
+        leitura->setFont(fonte);
+    }
+}
 
 // Opens at the design's size, in device pixels too; it can be maximised and resized by its
 // border, down to half the design.
