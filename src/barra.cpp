@@ -5,8 +5,6 @@
 Barra::Barra(QColor preenchimento, QWidget *pai) : QWidget(pai), preenchimento(preenchimento)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Its outline and fill cover it: the figure beneath need not be painted first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Barra::usarBorda(int largura)
