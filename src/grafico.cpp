@@ -107,6 +107,8 @@ void Grafico::escalar(double fator, const QFont &fonte)
         eixo->grid()->setPen(caneta(Qt::gray, traco, Qt::DotLine));
     }
     linha->setPen(caneta(linha->pen().color(), traco));
+    // The frame, where a line at an end of the range lies.
+    folgaDosPontos = std::max(1, traco);
     moldura->usarLargura(std::max(1, traco));
     eixosFixos->invalidar();
     arrastoParaAmpliar = medida(arrastoMinimo);
@@ -124,7 +126,7 @@ void Grafico::acrescentar(double y, bool lacuna)
     linha->acrescentar(y, lacuna);
     if (!foiAmpliado)
         seguirPontos();
-    update();
+    update(zonaDosPontos());
 }
 
 void Grafico::limpar()
@@ -132,7 +134,17 @@ void Grafico::limpar()
     linha->limpar();
     if (!foiAmpliado)
         seguirPontos();
-    update();
+    update(zonaDosPontos());
+}
+
+// What the points change: the plot with its frame, and the bottom axis below it. Above and left
+// of the plot nothing follows them.
+QRect Grafico::zonaDosPontos() const
+{
+    const QRect area = axisRect()->rect();
+    if (area.isEmpty())
+        return rect();
+    return QRect(area.topLeft() - QPoint(folgaDosPontos, folgaDosPontos), rect().bottomRight());
 }
 
 // The bottom axis spans the points present. An axis cannot span nothing, so with fewer than two

@@ -42,6 +42,7 @@ private:
 
     void desenhar(QCPPainter *pintor);
     void seguirPontos();
+    QRect zonaDosPontos() const;
     void ampliar(const QRect &retangulo);
     void desfazerAmpliacao();
     void deslocar(QPoint arrasto);
@@ -53,6 +54,7 @@ private:
     const double limite;
     bool foiAmpliado = false;
     int arrastoParaAmpliar = 0;
+    int folgaDosPontos = 0;
     Qt::MouseButton botaoArrastando = Qt::NoButton;
     QPoint inicioDoArrasto;
     QCPRange faixaXNoInicio;

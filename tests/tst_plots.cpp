@@ -670,25 +670,34 @@ void TesteGraficos::janelaPintaComoAImagem_data()
 {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<bool>("ampliado");
+    QTest::addColumn<double>("escala");
 
-    QTest::newRow("cosine") << QStringLiteral("Chart3") << false;
-    QTest::newRow("tangent with its poles") << QStringLiteral("Chart1") << false;
-    QTest::newRow("sine, zoomed") << QStringLiteral("Chart2") << true;
+    QTest::newRow("cosine") << QStringLiteral("Chart3") << false << 1.0;
+    QTest::newRow("tangent with its poles") << QStringLiteral("Chart1") << false << 1.0;
+    QTest::newRow("sine, zoomed") << QStringLiteral("Chart2") << true << 1.0;
+    QTest::newRow("cosine, larger window") << QStringLiteral("Chart3") << false << 1.7;
+    QTest::newRow("sine, larger window, zoomed") << QStringLiteral("Chart2") << true << 1.7;
 }
 
 // A chart painted in the window writes its pixels through its place there and within the part
-// repainted: the window shows what a grab of the chart shows, and a repaint of part of the chart
-// changes that part alone.
+// repainted: the window shows what a grab of the chart shows, after a repaint at every tick, and
+// a repaint of part of the chart changes that part alone.
 void TesteGraficos::janelaPintaComoAImagem()
 {
     QFETCH(QString, nome);
     QFETCH(bool, ampliado);
+    QFETCH(double, escala);
+    janela->resize(janela->size() * escala);
     Grafico *g = controle<Grafico>(qPrintable(nome));
     controle<Setas>("UpDown1")->passo(4);
-    tiques(60);
+    tiques(30);
     if (ampliado) {
         const QRect area = g->axisRect()->rect();
         arrastar(g, Qt::LeftButton, area.topLeft() + QPoint(30, 10), area.center());
+    }
+    for (int i = 0; i < 30; ++i) {
+        janela->Timer1Timer();
+        QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();
     const QRect lugar(g->mapTo(janela.get(), QPoint()), g->size());
