@@ -6,6 +6,7 @@
 #include "fonte.h"
 #include "grafico.h"
 #include "mensagem.h"
+#include "rotulo.h"
 #include "setas.h"
 #include "tracado.h"
 
@@ -251,8 +252,7 @@ template <class T> T *TForm1::definir(T *controle, const Definicao &d)
 
 QLabel *TForm1::criarRotulo(QWidget *pai, const Definicao &d)
 {
-    auto *rotulo = definir(new QLabel(pai), d);
-    rotulo->setAutoFillBackground(true);
+    auto *rotulo = definir(new Rotulo(pai), d);
     QPalette paleta = rotulo->palette();
     paleta.setColor(QPalette::WindowText, d.cor);
     rotulo->setPalette(paleta);

@@ -22,6 +22,8 @@ private slots:
     void textoEmQualquerRazao();
     void leiturasComoModeladas_data();
     void leiturasComoModeladas();
+    void rotulosComoOsDoQt_data();
+    void rotulosComoOsDoQt();
     void figuraEmDobro();
     void cliquesEmDobro();
     void centradaComACorDaJanelaEmVolta();
@@ -87,6 +89,33 @@ void TesteTela::leiturasComoModeladas()
         QCOMPARE(vista, leitura->grab().toImage());
         QCOMPARE(leitura->width(), QFontMetrics(modelada).horizontalAdvance(leitura->text()));
         leitura->setFont(fonte);
+    }
+}
+
+void TesteTela::rotulosComoOsDoQt_data()
+{
+    QTest::addColumn<bool>("dobrada");
+    QTest::newRow("design") << false;
+    QTest::newRow("doubled") << true;
+}
+
+// Every label, readouts and captions, looks as Qt's own opaque label with its text, font and
+// colours, filled with the window colour around the text.
+void TesteTela::rotulosComoOsDoQt()
+{
+    QFETCH(bool, dobrada);
+    if (dobrada)
+        dobrar();
+    janela->angulo = -1234567;
+    janela->Timer1Timer();
+    for (QLabel *rotulo : janela->findChildren<QLabel *>()) {
+        QLabel doQt(rotulo->text());
+        doQt.setAutoFillBackground(true);
+        doQt.setFont(rotulo->font());
+        doQt.setPalette(rotulo->palette());
+        doQt.resize(rotulo->size());
+        QVERIFY2(rotulo->grab().toImage() == doQt.grab().toImage(),
+                 qPrintable(rotulo->objectName()));
     }
 }
 
