@@ -80,6 +80,21 @@ bool modelagemIndiferente(const QFont &com, const QFont &sem, const QString &car
     return true;
 }
 
+QHash<QChar, qreal> avancosSeSomaveis(const QFont &fonte, const QString &caracteres)
+{
+    const QFontMetricsF medidas(fonte);
+    QHash<QChar, qreal> avancos;
+    for (QChar c : caracteres)
+        avancos.insert(c, medidas.horizontalAdvance(QString(c)));
+    for (QChar a : caracteres) {
+        for (QChar b : caracteres) {
+            if (medidas.horizontalAdvance(QString(a) + b) != avancos[a] + avancos[b])
+                return {};
+        }
+    }
+    return avancos;
+}
+
 } // namespace
 
 QFont fonteNaEscala(double escala, double razaoDePixels, const std::vector<Legenda> &legendas)
@@ -103,4 +118,29 @@ QFont semModelagemSeIndiferente(const QFont &fonte, const QString &caracteres)
     if (resposta == respostas.constEnd())
         resposta = respostas.insert(chave, modelagemIndiferente(fonte, sem, caracteres));
     return *resposta ? sem : fonte;
+}
+
+QHash<QChar, qreal> avancosSomaveis(const QFont &fonte, const QString &caracteres)
+{
+    static QHash<QString, QHash<QChar, qreal>> respostas;
+    const QString chave = fonte.key() + QChar(0) + caracteres;
+    auto resposta = respostas.constFind(chave);
+    if (resposta == respostas.constEnd())
+        resposta = respostas.insert(chave, avancosSeSomaveis(fonte, caracteres));
+    return *resposta;
+}
+
+std::optional<int> larguraSomada(const QHash<QChar, qreal> &avancos, const QString &texto)
+{
+    if (avancos.isEmpty())
+        return std::nullopt;
+    qreal largura = 0;
+    for (QChar c : texto) {
+        const auto avanco = avancos.constFind(c);
+        if (avanco == avancos.constEnd())
+            return std::nullopt;
+        largura += *avanco;
+    }
+    // Qt lays text out in 64ths of a pixel, and rounds a width's half up.
+    return static_cast<int>(std::floor(largura + 0.5));
 }

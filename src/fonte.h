@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // A caption and the width the design gives it, at one design pixel per pixel.
@@ -23,3 +25,11 @@ QFont fonteNaEscala(double escala, double razaoDePixels, const std::vector<Legen
 // of `caracteres`, and so in no text made of them; otherwise `fonte` itself. Shaping is most of
 // what a text set at every tick costs, and a font may kern or join some of its pairs.
 QFont semModelagemSeIndiferente(const QFont &fonte, const QString &caracteres);
+
+// The advance of each of `caracteres` in `fonte`, where any two of them side by side take the sum
+// of their advances, as they do in a font that neither kerns nor joins them; empty otherwise.
+QHash<QChar, qreal> avancosSomaveis(const QFont &fonte, const QString &caracteres);
+
+// The width QFontMetrics gives `texto`, from the advances of its characters; none where some
+// character has none.
+std::optional<int> larguraSomada(const QHash<QChar, qreal> &avancos, const QString &texto);

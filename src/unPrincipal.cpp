@@ -345,7 +345,9 @@ void TForm1::aplicarEscala()
 // The readouts change at every tick, and shaping their text is most of what that costs.
 void TForm1::usarFonteDasLeituras()
 {
-    fonteDasLeituras = semModelagemSeIndiferente(font(), caracteresDasLeituras(separadores));
+    const QString caracteres = caracteresDasLeituras(separadores);
+    fonteDasLeituras = semModelagemSeIndiferente(font(), caracteres);
+    avancosDasLeituras = avancosSomaveis(fonteDasLeituras, caracteres);
     larguras.clear();
     for (QLabel *leitura : {Label1, Label2, Label3, Label8}) {
         leitura->setFont(fonteDasLeituras);
@@ -379,13 +381,16 @@ void TForm1::escrever(QLabel *rotulo, const QString &texto)
         rotulo->resize(tamanho);
 }
 
-// As the radius turns, the readouts come back to the same texts: each is measured once in the
-// readouts' font, a measuring of the text fewer at every tick. A day of odd steps brings more
-// texts than a lesson, so the widths start afresh past a few revolutions' worth.
+// A readout's width is the sum of its characters' advances where the readouts' font allows: the
+// angle's text is new at every tick. Otherwise, as the radius turns, the readouts come back to
+// the same texts, and each is measured once in the readouts' font. A day of odd steps brings
+// more texts than a lesson, so the widths start afresh past a few revolutions' worth.
 int TForm1::larguraDoTexto(const QLabel *rotulo, const QString &texto)
 {
     if (rotulo->font() != fonteDasLeituras)
         return rotulo->fontMetrics().horizontalAdvance(texto);
+    if (const std::optional<int> somada = larguraSomada(avancosDasLeituras, texto))
+        return *somada;
     if (larguras.size() > 8192)
         larguras.clear();
     auto largura = larguras.constFind(texto);

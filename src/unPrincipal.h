@@ -143,5 +143,6 @@ private:
     Carimbo eixosGravados;
     // The readouts' font: the window's, shaped only where shaping shows. Texts' widths in it.
     QFont fonteDasLeituras;
+    QHash<QChar, qreal> avancosDasLeituras;
     QHash<QString, int> larguras;
 };

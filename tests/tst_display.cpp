@@ -1,6 +1,8 @@
 // The window on a classroom display: the design scaled to any window size, text at any pixel
 // ratio, Qt's own texts in Portuguese, the icon and Enter in the angle box.
+#include "angulo.h"
 #include "barra.h"
+#include "fonte.h"
 #include "grafico.h"
 #include "janelaDeTeste.h"
 #include "traducao.h"
@@ -22,6 +24,8 @@ private slots:
     void textoEmQualquerRazao();
     void leiturasComoModeladas_data();
     void leiturasComoModeladas();
+    void larguraSomadaComoADoQt_data();
+    void larguraSomadaComoADoQt();
     void rotulosComoOsDoQt_data();
     void rotulosComoOsDoQt();
     void figuraEmDobro();
@@ -89,6 +93,40 @@ void TesteTela::leiturasComoModeladas()
         QCOMPARE(vista, leitura->grab().toImage());
         QCOMPARE(leitura->width(), QFontMetrics(modelada).horizontalAdvance(leitura->text()));
         leitura->setFont(fonte);
+    }
+}
+
+void TesteTela::larguraSomadaComoADoQt_data()
+{
+    QTest::addColumn<QFont>("fonte");
+    QTest::addColumn<bool>("somavel");
+    QTest::newRow("design") << fonteNaEscala(1, 1, {}) << true;
+    QTest::newRow("outline, doubled") << fonteNaEscala(2, 1, {}) << false;
+    QFont mono(QStringLiteral("DejaVu Sans Mono"));
+    mono.setPixelSize(13);
+    // Advances in fractions of a pixel, which the sum must round as Qt does.
+    QTest::newRow("monospaced") << mono << true;
+}
+
+// A width summed from the characters' advances is the one Qt lays out, in any font that allows
+// it; a font that kerns the readouts' characters allows none.
+void TesteTela::larguraSomadaComoADoQt()
+{
+    QFETCH(QFont, fonte);
+    QFETCH(bool, somavel);
+    const QString caracteres = caracteresDasLeituras(ptBR);
+    const QFont semModelagem = semModelagemSeIndiferente(fonte, caracteres);
+    const QHash<QChar, qreal> avancos = avancosSomaveis(semModelagem, caracteres);
+    QCOMPARE(!avancos.isEmpty(), somavel);
+    for (int angulo : {0, 1, 135, -1234567, 2147483647}) {
+        const Leituras leituras = leiturasDe(angulo, avaliar(angulo), ptBR);
+        for (const QString &texto :
+             {leituras.angulo, leituras.cosseno, leituras.seno, leituras.tangente}) {
+            const std::optional<int> somada = larguraSomada(avancos, texto);
+            QCOMPARE(somada.has_value(), somavel);
+            if (somada)
+                QCOMPARE(*somada, QFontMetrics(semModelagem).horizontalAdvance(texto));
+        }
     }
 }
 
