@@ -61,6 +61,10 @@ Grafico::Grafico(const QString &nomeDaSerie, QColor cor, double limite, QWidget 
     linha->setName(nomeDaSerie);
     // The legend is hidden, yet its item for the line would be measured at every replot.
     linha->removeFromLegend();
+    // Neither draws anything here, yet each would cost a painter save, clip and restore at
+    // every replot.
+    selectionRect()->setVisible(false);
+    axisRect()->insetLayout()->setVisible(false);
     // Above the axes, so that a value at an end of the range shows over the frame.
     addLayer(QStringLiteral("linha"), layer(QStringLiteral("axes")), limAbove);
     linha->setLayer(QStringLiteral("linha"));
