@@ -1,5 +1,6 @@
 #include "grafico.h"
 
+#include "eixoInferior.h"
 #include "eixos.h"
 #include "formatos.h"
 #include "grade.h"
@@ -51,10 +52,14 @@ private:
 };
 
 Grafico::Grafico(const QString &nomeDaSerie, QColor cor, double limite, QWidget *pai)
-    : QCustomPlot(pai), linha(new Linha(cor, xAxis, yAxis)), marcas(new Marcas),
-      moldura(new Moldura(this)), limite(limite),
-      retanguloDeAmpliacao(new QRubberBand(QRubberBand::Rectangle, this))
+    : QCustomPlot(pai), linha(nullptr), marcas(new Marcas), moldura(new Moldura(this)),
+      limite(limite), retanguloDeAmpliacao(new QRubberBand(QRubberBand::Rectangle, this))
 {
+    axisRect()->removeAxis(xAxis);
+    axisRect()->addAxis(QCPAxis::atBottom, new EixoInferior(axisRect()));
+    xAxis->setLayer(QStringLiteral("axes"));
+    xAxis->grid()->setVisible(true);
+    linha = new Linha(cor, xAxis, yAxis);
     // It paints every pixel of its area: nothing beneath it needs repainting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     linha->setObjectName(nomeDaSerie);
