@@ -55,6 +55,7 @@ Grafico::Grafico(const QString &nomeDaSerie, QColor cor, double limite, QWidget 
     : QCustomPlot(pai), linha(nullptr), marcas(new Marcas), moldura(new Moldura(this)),
       limite(limite), retanguloDeAmpliacao(new QRubberBand(QRubberBand::Rectangle, this))
 {
+    // The line keeps its key axis, so the bottom axis is replaced first.
     axisRect()->removeAxis(xAxis);
     axisRect()->addAxis(QCPAxis::atBottom, new EixoInferior(axisRect()));
     xAxis->setLayer(QStringLiteral("axes"));
