@@ -66,7 +66,8 @@ TForm1::TForm1(QWidget *pai) : QWidget(pai)
     paleta.setColor(QPalette::Window, paleta.color(QPalette::Button));
     paleta.setColor(QPalette::WindowText, Qt::black);
     setPalette(paleta);
-    setAutoFillBackground(true);
+    // The window fills its own background, but where the figure's picture covers it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     criarControles();
     aplicarEscala();
@@ -574,6 +575,8 @@ void TForm1::paintEvent(QPaintEvent *evento)
     const QRect figura = escala.naJanela(regiaoDaFigura);
     for (const QRect &r : evento->region()) {
         // Beyond the figure the window's own background is all there is.
+        for (const QRect &fundo : QRegion(r).subtracted(figura))
+            p.fillRect(fundo, palette().window());
         if (!r.intersects(figura))
             continue;
         p.save();
