@@ -73,12 +73,8 @@ EixoInferior::EixoInferior(QCPAxisRect *area)
 // no axis title, no line endings.
 bool EixoInferior::escreveDireto(QCPPainter *painter) const
 {
-    for (const QPen &caneta : {mBasePen, mTickPen, mSubTickPen}) {
-        if (caneta.widthF() != 0 || caneta.style() != Qt::SolidLine ||
-            caneta.color().alpha() != 255)
-            return false;
-    }
-    return mLabel.isEmpty() && tickLabelSide() == lsOutside &&
+    return Tracado::escreveCom(mBasePen) && Tracado::escreveCom(mTickPen) &&
+           Tracado::escreveCom(mSubTickPen) && mLabel.isEmpty() && tickLabelSide() == lsOutside &&
            lowerEnding().style() == QCPLineEnding::esNone &&
            upperEnding().style() == QCPLineEnding::esNone && !mSelectedParts &&
            Tracado::podeEscrever(painter);

@@ -95,6 +95,19 @@ QHash<QChar, qreal> avancosSeSomaveis(const QFont &fonte, const QString &caracte
     return avancos;
 }
 
+// Every window of the process asks again at each resize; an answer is the font's and the
+// characters'.
+template <class Resposta, class Calculo>
+const Resposta &lembrada(QHash<QString, Resposta> &respostas, const QFont &fonte,
+                         const QString &caracteres, Calculo calcular)
+{
+    const QString chave = fonte.key() + QChar(0) + caracteres;
+    auto resposta = respostas.constFind(chave);
+    if (resposta == respostas.constEnd())
+        resposta = respostas.insert(chave, calcular());
+    return *resposta;
+}
+
 } // namespace
 
 QFont fonteNaEscala(double escala, double razaoDePixels, const std::vector<Legenda> &legendas)
@@ -111,23 +124,17 @@ QFont semModelagemSeIndiferente(const QFont &fonte, const QString &caracteres)
 {
     QFont sem = fonte;
     sem.setStyleStrategy(QFont::StyleStrategy(fonte.styleStrategy() | QFont::PreferNoShaping));
-    // Every window of the process asks again at each resize; the answer is the font's.
     static QHash<QString, bool> respostas;
-    const QString chave = fonte.key() + QChar(0) + caracteres;
-    auto resposta = respostas.constFind(chave);
-    if (resposta == respostas.constEnd())
-        resposta = respostas.insert(chave, modelagemIndiferente(fonte, sem, caracteres));
-    return *resposta ? sem : fonte;
+    const bool indiferente = lembrada(respostas, fonte, caracteres,
+                                      [&] { return modelagemIndiferente(fonte, sem, caracteres); });
+    return indiferente ? sem : fonte;
 }
 
 QHash<QChar, qreal> avancosSomaveis(const QFont &fonte, const QString &caracteres)
 {
     static QHash<QString, QHash<QChar, qreal>> respostas;
-    const QString chave = fonte.key() + QChar(0) + caracteres;
-    auto resposta = respostas.constFind(chave);
-    if (resposta == respostas.constEnd())
-        resposta = respostas.insert(chave, avancosSeSomaveis(fonte, caracteres));
-    return *resposta;
+    return lembrada(respostas, fonte, caracteres,
+                    [&] { return avancosSeSomaveis(fonte, caracteres); });
 }
 
 std::optional<int> larguraSomada(const QHash<QChar, qreal> &avancos, const QString &texto)

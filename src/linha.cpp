@@ -215,8 +215,7 @@ void Linha::draw(QCPPainter *painter)
 // Pixels are written straight into the image for a one-pixel solid pen where the painter allows.
 bool Linha::escreveDireto(QCPPainter *painter, const QPen &caneta)
 {
-    return caneta.widthF() == 0 && caneta.style() == Qt::SolidLine &&
-           caneta.color().alpha() == 255 && Tracado::podeEscrever(painter);
+    return Tracado::escreveCom(caneta) && Tracado::podeEscrever(painter);
 }
 
 // The rectangles, and the segments with both ends in the image; the rest is left in

@@ -19,6 +19,12 @@ public:
     // nothing but a shift by whole pixels, and one rectangle is all its clips leave: an image of
     // its own, or the window's backing store when a widget paints.
     static bool podeEscrever(QPainter *painter);
+    // A pen whose lines segmento writes: solid, of the device's thinnest width, opaque.
+    static bool escreveCom(const QPen &caneta)
+    {
+        return caneta.widthF() == 0 && caneta.style() == Qt::SolidLine &&
+               caneta.color().alpha() == 255;
+    }
 
     // Onto the painter's image, within its clip; podeEscrever must hold, and every colour be
     // opaque. Coordinates are the painter's; segments take the colour given here.
