@@ -8,7 +8,6 @@
 #include "mensagem.h"
 #include "rotulo.h"
 #include "setas.h"
-#include "tracado.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -25,16 +24,7 @@
 
 namespace {
 
-// The figure's geometry, in window pixels: everything else of it is measured from these.
-constexpr QPoint centro(220, 220);
-// Also the pixels per unit of cosine, sine and tangent.
-constexpr int raio = 200;
-constexpr int espessuraDaBarra = 6;
-// Room around the circle for the axis labels: the static figure covers the whole of it.
-constexpr int margemDaFigura = 20;
 constexpr QSize tamanhoDoDesenho(792, 551);
-constexpr QRect regiaoDaFigura(centro - QPoint(raio + margemDaFigura, raio + margemDaFigura),
-                               QSize(2 * (raio + margemDaFigura), 2 * (raio + margemDaFigura)));
 
 const QColor azul(0, 0, 255);
 const QColor vermelho(255, 0, 0);
@@ -45,11 +35,6 @@ const QString grandezaAngulo = QStringLiteral("Ângulo");
 const QString grandezaCosseno = QStringLiteral("Cosseno");
 const QString grandezaSeno = QStringLiteral("Seno");
 const QString grandezaTangente = QStringLiteral("Tangente");
-
-int truncarEmPixels(long double valor)
-{
-    return static_cast<int>(valor * raio);
-}
 
 } // namespace
 
@@ -339,7 +324,6 @@ void TForm1::aplicarEscala()
     Panel1->setLineWidth(borda);
     for (Grafico *grafico : {Chart1, Chart2, Chart3})
         grafico->escalar(escala.fator, font());
-    figuraEstatica = {};
     update();
 }
 
@@ -436,25 +420,12 @@ void TForm1::mostrarLeituras(const Leituras &leituras)
 
 void TForm1::mostrarFigura(const Avaliacao &valores)
 {
-    const int cx = truncarEmPixels(valores.cosseno);
-    const int sy = -truncarEmPixels(valores.seno);
-    const int ty = valores.tangenteDefinida ? -truncarEmPixels(valores.tangente) : 0;
-    const int x = centro.x();
-    const int y = centro.y();
-    const int meia = espessuraDaBarra / 2;
-    colocar(r_cos, {cx > 0 ? x : x - Absoluto(cx), y - meia, Absoluto(cx), espessuraDaBarra});
-    colocar(r_sen, {x - meia, sy > 0 ? y : y - Absoluto(sy), espessuraDaBarra, Absoluto(sy)});
-    colocar(r_tan,
-            {x + raio - meia, ty > 0 ? y : y - Absoluto(ty), espessuraDaBarra, Absoluto(ty)});
-    const QRect antes = areaDoRaio();
-    pontoNoCirculo = centro + QPoint(cx, sy);
-    if (larguraDaCaneta != 2) {
-        larguraDaCaneta = 2;
-        figuraEstatica = {};
-        update(escala.naJanela(regiaoDaFigura));
-        return;
-    }
-    update(antes | areaDoRaio());
+    const Figura::Desvios desvios = Figura::desviosDe(valores);
+    const Figura::Barras barras = Figura::barrasPara(desvios);
+    colocar(r_cos, barras.cosseno);
+    colocar(r_sen, barras.seno);
+    colocar(r_tan, barras.tangente);
+    update(figura.mostrar(desvios.ponto(), escala));
 }
 
 // The static figure again, with the pen the last tick left, and no bars.
@@ -462,8 +433,7 @@ void TForm1::limparFigura()
 {
     for (Barra *barra : {r_cos, r_sen, r_tan})
         colocar(barra, {controleDe(barra).lugar.topLeft(), QSize()});
-    update(areaDoRaio());
-    pontoNoCirculo.reset();
+    update(figura.limpar(escala));
 }
 
 void TForm1::acrescentarPontos(const Avaliacao &valores)
@@ -560,8 +530,6 @@ void TForm1::resizeEvent(QResizeEvent *evento)
 
 void TForm1::changeEvent(QEvent *evento)
 {
-    if (evento->type() == QEvent::PaletteChange || evento->type() == QEvent::FontChange)
-        figuraEstatica = {};
     if (evento->type() == QEvent::LocaleChange)
         usarSeparadores(separadoresDe(QLocale::system()));
     QWidget::changeEvent(evento);
@@ -572,12 +540,12 @@ void TForm1::paintEvent(QPaintEvent *evento)
     // A rectangle at a time: under a clip of several, Qt hands each long blend to other threads
     // and waits for them, which costs more than the blend.
     QPainter p(this);
-    const QRect figura = escala.naJanela(regiaoDaFigura);
+    const QRect regiao = Figura::regiao(escala);
     for (const QRect &r : evento->region()) {
         // Beyond the figure the window's own background is all there is.
-        for (const QRect &fundo : QRegion(r).subtracted(figura))
+        for (const QRect &fundo : QRegion(r).subtracted(regiao))
             p.fillRect(fundo, palette().window());
-        if (!r.intersects(figura))
+        if (!r.intersects(regiao))
             continue;
         p.save();
         p.setClipRect(r);
@@ -586,145 +554,14 @@ void TForm1::paintEvent(QPaintEvent *evento)
     }
 }
 
-// Where the radius and its projections lie in the window, with room for the pen: all that a
-// tick changes of the figure.
-QRect TForm1::areaDoRaio() const
+Figura::Aparencia TForm1::aparencia() const
 {
-    if (!pontoNoCirculo)
-        return {};
-    const QRect desenho = QRect(centro, *pontoNoCirculo).normalized().adjusted(-2, -2, 2, 2);
-    return escala.naJanela(desenho).adjusted(-1, -1, 1, 1);
+    return {.fundo = palette().color(QPalette::Window),
+            .fonte = font(),
+            .razaoDePixels = devicePixelRatioF()};
 }
 
-void TForm1::prepararCaneta(QPainter &p) const
-{
-    const QColor fundo = palette().color(QPalette::Window);
-    p.setBrush(fundo);
-    p.setBackground(fundo);
-    p.setBackgroundMode(Qt::OpaqueMode);
-    p.setPen(QPen(Qt::black, larguraDaCaneta, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-}
-
-// In design pixels: lines grow with the scale, smoothed where it is not whole.
-void TForm1::emPixelsDoDesenho(QPainter &p) const
-{
-    p.translate(escala.origem);
-    p.scale(escala.fator, escala.fator);
-    p.setRenderHint(QPainter::Antialiasing, escala.fator != std::round(escala.fator));
-}
-
-// The static figure (labels, circle, axes) with the pen the last drawing left, kept as a
-// picture until the scale or the pen changes: a tick repaints only around the radius.
-const QPixmap &TForm1::figuraEstaticaPronta()
-{
-    if (!figuraEstatica.isNull())
-        return figuraEstatica;
-    const QRect regiao = escala.naJanela(regiaoDaFigura);
-    figuraEstatica = QPixmap(regiao.size() * devicePixelRatioF());
-    figuraEstatica.setDevicePixelRatio(devicePixelRatioF());
-    figuraEstatica.fill(palette().color(QPalette::Window));
-    QPainter p(&figuraEstatica);
-    p.translate(-regiao.topLeft());
-    prepararCaneta(p);
-    p.setFont(font());
-    desenharRotulosDosEixos(p);
-    emPixelsDoDesenho(p);
-    desenharCirculo(p);
-    DesenhaEixos(p, centro.x(), centro.y(), raio);
-    p.end();
-    eixosGravados = Carimbo(regiao.size(), [this, &regiao](QPainter &q) {
-        q.translate(-regiao.topLeft());
-        prepararCaneta(q);
-        emPixelsDoDesenho(q);
-        DesenhaEixos(q, centro.x(), centro.y(), raio);
-    });
-    return figuraEstatica;
-}
-
-// The static figure; after a tick, the radius to the point on the circle, the axes over it
-// as the figure draws them, and the radius's dotted projections.
 void TForm1::FormPaint(QPainter &p)
 {
-    const QPoint origem = escala.naJanela(regiaoDaFigura).topLeft();
-    p.drawPixmap(origem, figuraEstaticaPronta());
-    if (!pontoNoCirculo || longeDoRaio(p))
-        return;
-    prepararCaneta(p);
-    p.save();
-    emPixelsDoDesenho(p);
-    desenharRaio(p, *pontoNoCirculo);
-    p.restore();
-    redesenharEixos(p, origem);
-    emPixelsDoDesenho(p);
-    desenharProjecoes(p, *pontoNoCirculo);
-}
-
-// What follows the static figure lies within the radius's area, but for the axes drawn again
-// over the figure's own: a part of the window clipped away from that area needs none of it,
-// unless the axes are smoothed and a second stroke darkens their edges.
-bool TForm1::longeDoRaio(const QPainter &p) const
-{
-    return eixosGravados.opaco() && p.hasClipping() &&
-           !p.clipBoundingRect().intersects(areaDoRaio());
-}
-
-// The axes over the radius: their pixels as the static figure recorded them, written again
-// where the painter allows, for two wide strokes of the whole axes at every tick.
-void TForm1::redesenharEixos(QPainter &p, QPoint origem)
-{
-    if (eixosGravados.opaco() && Tracado::podeEscrever(&p)) {
-        eixosGravados.aplicar(&p, origem);
-        return;
-    }
-    p.save();
-    emPixelsDoDesenho(p);
-    DesenhaEixos(p, centro.x(), centro.y(), raio);
-    p.restore();
-}
-
-// Each label's top-left corner sits a few pixels out from one end of the axes. They are
-// written in the window's font, which is already sized for the scale.
-void TForm1::desenharRotulosDosEixos(QPainter &p)
-{
-    const QSize caixa(escala.tamanho(40), escala.tamanho(20));
-    const auto rotulo = [&](QPoint ponta, QPoint afastamento, const QString &texto) {
-        p.drawText(QRect(escala.naJanela(ponta + afastamento), caixa), Qt::AlignLeft | Qt::AlignTop,
-                   texto);
-    };
-    rotulo(centro - QPoint(raio, 0), {-15, -6}, QStringLiteral("-1"));
-    rotulo(centro + QPoint(raio, 0), {7, -6}, QStringLiteral("1"));
-    rotulo(centro + QPoint(0, raio), {-6, 6}, QStringLiteral("-1"));
-    rotulo(centro - QPoint(0, raio), {-3, -14}, QStringLiteral("1"));
-}
-
-// The whole circle, filled with the background.
-void TForm1::desenharCirculo(QPainter &p)
-{
-    p.drawEllipse(centro, raio, raio);
-}
-
-void TForm1::desenharRaio(QPainter &p, QPoint ponto)
-{
-    p.drawLine(centro, ponto);
-}
-
-void TForm1::DesenhaEixos(QPainter &p, int x, int y, int r)
-{
-    p.drawLine(x - r, y, x + r, y);
-    p.drawLine(x, y - r, x, y + r);
-}
-
-// Dotted 1-pixel lines from the point to both axes; the gaps take the brush colour.
-void TForm1::desenharProjecoes(QPainter &p, QPoint ponto)
-{
-    QPen pontilhada(Qt::black, 1);
-    pontilhada.setDashPattern({3, 3});
-    p.setPen(pontilhada);
-    p.drawLine(ponto, QPoint(ponto.x(), centro.y()));
-    p.drawLine(ponto, QPoint(centro.x(), ponto.y()));
-}
-
-int TForm1::Absoluto(int n)
-{
-    return n < 0 ? -n : n;
+    figura.pintar(p, escala, aparencia());
 }

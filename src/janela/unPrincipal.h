@@ -1,18 +1,15 @@
-// The main window: its controls, the circle figure and every handler of the program.
+// The main window: its controls, their layout at any size, and every handler of the program.
 #pragma once
 
-#include "carimbo.h"
 #include "escala.h"
+#include "figura.h"
 #include "formatos.h"
 
 #include <QHash>
-#include <QPixmap>
-#include <QPoint>
 #include <QRect>
 #include <QWidget>
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 struct Avaliacao;
@@ -98,19 +95,8 @@ private:
     void limparGraficos();
     void avancar();
 
-    QRect areaDoRaio() const;
-    void prepararCaneta(QPainter &p) const;
-    void emPixelsDoDesenho(QPainter &p) const;
-    const QPixmap &figuraEstaticaPronta();
+    Figura::Aparencia aparencia() const;
     void FormPaint(QPainter &p);
-    bool longeDoRaio(const QPainter &p) const;
-    void redesenharEixos(QPainter &p, QPoint origem);
-    void desenharRotulosDosEixos(QPainter &p);
-    void desenharCirculo(QPainter &p);
-    void desenharRaio(QPainter &p, QPoint ponto);
-    void DesenhaEixos(QPainter &p, int x, int y, int r);
-    void desenharProjecoes(QPainter &p, QPoint ponto);
-    static int Absoluto(int n);
 
     // Creation order is stacking order. The readouts: Label1 the angle, Label2 the cosine,
     // Label3 the sine, Label8 the tangent; Label4 to Label7 their titles, Label9 and Label10
@@ -134,13 +120,7 @@ private:
     enum class Centralizar { AoMostrar, PelaMoldura, Feito } centralizar = Centralizar::AoMostrar;
 
     Separadores separadores;
-    // What the figure shows: the pen width the last drawing left (1 until the first tick) and
-    // the end of the radius, none while only the static figure stands.
-    int larguraDaCaneta = 1;
-    std::optional<QPoint> pontoNoCirculo;
-    QPixmap figuraEstatica;
-    // The axes alone, drawn as the static figure draws them, recorded with it.
-    Carimbo eixosGravados;
+    Figura figura;
     // The readouts' font: the window's, shaped only where shaping shows. Texts' widths in it.
     QFont fonteDasLeituras;
     QHash<QChar, qreal> avancosDasLeituras;

@@ -1,0 +1,212 @@
+#include "figura.h"
+
+#include "angulo.h"
+#include "tracado.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// Room around the circle for the axis labels: the static figure covers the whole of it.
+constexpr int margemDaFigura = 20;
+constexpr QRect regiaoDaFigura(Figura::centro - QPoint(Figura::raio + margemDaFigura,
+                                                       Figura::raio + margemDaFigura),
+                               QSize(2 * (Figura::raio + margemDaFigura),
+                                     2 * (Figura::raio + margemDaFigura)));
+
+int truncarEmPixels(long double valor)
+{
+    return static_cast<int>(valor * Figura::raio);
+}
+
+} // namespace
+
+Figura::Desvios Figura::desviosDe(const Avaliacao &valores)
+{
+    return {.cx = truncarEmPixels(valores.cosseno),
+            .sy = -truncarEmPixels(valores.seno),
+            .ty = valores.tangenteDefinida ? -truncarEmPixels(valores.tangente) : 0};
+}
+
+// Each bar runs from the centre's axis to the point's foot, its height or the tangent's.
+Figura::Barras Figura::barrasPara(const Desvios &d)
+{
+    const int x = centro.x();
+    const int y = centro.y();
+    const int meia = espessuraDaBarra / 2;
+    return {
+        .cosseno = {d.cx > 0 ? x : x - Absoluto(d.cx), y - meia, Absoluto(d.cx), espessuraDaBarra},
+        .seno = {x - meia, d.sy > 0 ? y : y - Absoluto(d.sy), espessuraDaBarra, Absoluto(d.sy)},
+        .tangente = {x + raio - meia, d.ty > 0 ? y : y - Absoluto(d.ty), espessuraDaBarra,
+                     Absoluto(d.ty)}};
+}
+
+QRect Figura::regiao(const Escala &escala)
+{
+    return escala.naJanela(regiaoDaFigura);
+}
+
+// The first tick widens the pen of the whole figure.
+QRect Figura::mostrar(QPoint ponto, const Escala &escala)
+{
+    const QRect antes = areaDoRaio(escala);
+    pontoNoCirculo = ponto;
+    if (larguraDaCaneta != 2) {
+        larguraDaCaneta = 2;
+        return regiao(escala);
+    }
+    return antes | areaDoRaio(escala);
+}
+
+QRect Figura::limpar(const Escala &escala)
+{
+    const QRect area = areaDoRaio(escala);
+    pontoNoCirculo.reset();
+    return area;
+}
+
+// The static figure; after a tick, the radius to the point on the circle, the axes over it
+// as the figure draws them, and the radius's dotted projections.
+void Figura::pintar(QPainter &p, const Escala &escala, const Aparencia &aparencia)
+{
+    const QPoint origem = regiao(escala).topLeft();
+    p.drawPixmap(origem, figuraEstaticaPronta(escala, aparencia));
+    if (!pontoNoCirculo || longeDoRaio(p, escala))
+        return;
+    prepararCaneta(p, aparencia.fundo);
+    p.save();
+    emPixelsDoDesenho(p, escala);
+    desenharRaio(p, *pontoNoCirculo);
+    p.restore();
+    redesenharEixos(p, origem, escala);
+    emPixelsDoDesenho(p, escala);
+    desenharProjecoes(p, *pontoNoCirculo);
+}
+
+// Where the radius and its projections lie in the window, with room for the pen: all that a
+// tick changes of the figure.
+QRect Figura::areaDoRaio(const Escala &escala) const
+{
+    if (!pontoNoCirculo)
+        return {};
+    const QRect desenho = QRect(centro, *pontoNoCirculo).normalized().adjusted(-2, -2, 2, 2);
+    return escala.naJanela(desenho).adjusted(-1, -1, 1, 1);
+}
+
+void Figura::prepararCaneta(QPainter &p, QColor fundo) const
+{
+    p.setBrush(fundo);
+    p.setBackground(fundo);
+    p.setBackgroundMode(Qt::OpaqueMode);
+    p.setPen(QPen(Qt::black, larguraDaCaneta, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+// In design pixels: lines grow with the scale, smoothed where it is not whole.
+void Figura::emPixelsDoDesenho(QPainter &p, const Escala &escala)
+{
+    p.translate(escala.origem);
+    p.scale(escala.fator, escala.fator);
+    p.setRenderHint(QPainter::Antialiasing, escala.fator != std::round(escala.fator));
+}
+
+// The static figure (labels, circle, axes) with the pen the last drawing left, kept as a
+// picture until what it is drawn with changes: a tick repaints only around the radius.
+const QPixmap &Figura::figuraEstaticaPronta(const Escala &escala, const Aparencia &aparencia)
+{
+    const Chave chave{.fator = escala.fator, .aparencia = aparencia, .caneta = larguraDaCaneta};
+    if (!figuraEstatica.isNull() && chave == chaveDaFiguraEstatica)
+        return figuraEstatica;
+    chaveDaFiguraEstatica = chave;
+    const QRect area = regiao(escala);
+    figuraEstatica = QPixmap(area.size() * aparencia.razaoDePixels);
+    figuraEstatica.setDevicePixelRatio(aparencia.razaoDePixels);
+    figuraEstatica.fill(aparencia.fundo);
+    QPainter p(&figuraEstatica);
+    p.translate(-area.topLeft());
+    prepararCaneta(p, aparencia.fundo);
+    p.setFont(aparencia.fonte);
+    desenharRotulosDosEixos(p, escala);
+    emPixelsDoDesenho(p, escala);
+    desenharCirculo(p);
+    DesenhaEixos(p, centro.x(), centro.y(), raio);
+    p.end();
+    eixosGravados = Carimbo(area.size(), [this, &area, &escala, &aparencia](QPainter &q) {
+        q.translate(-area.topLeft());
+        prepararCaneta(q, aparencia.fundo);
+        emPixelsDoDesenho(q, escala);
+        DesenhaEixos(q, centro.x(), centro.y(), raio);
+    });
+    return figuraEstatica;
+}
+
+// What follows the static figure lies within the radius's area, but for the axes drawn again
+// over the figure's own: a part of the window clipped away from that area needs none of it,
+// unless the axes are smoothed and a second stroke darkens their edges.
+bool Figura::longeDoRaio(const QPainter &p, const Escala &escala) const
+{
+    return eixosGravados.opaco() && p.hasClipping() &&
+           !p.clipBoundingRect().intersects(areaDoRaio(escala));
+}
+
+// The axes over the radius: their pixels as the static figure recorded them, written again
+// where the painter allows, for two wide strokes of the whole axes at every tick.
+void Figura::redesenharEixos(QPainter &p, QPoint origem, const Escala &escala)
+{
+    if (eixosGravados.opaco() && Tracado::podeEscrever(&p)) {
+        eixosGravados.aplicar(&p, origem);
+        return;
+    }
+    p.save();
+    emPixelsDoDesenho(p, escala);
+    DesenhaEixos(p, centro.x(), centro.y(), raio);
+    p.restore();
+}
+
+// Each label's top-left corner sits a few pixels out from one end of the axes. They are
+// written in the window's font, which is already sized for the scale.
+void Figura::desenharRotulosDosEixos(QPainter &p, const Escala &escala)
+{
+    const QSize caixa(escala.tamanho(40), escala.tamanho(20));
+    const auto rotulo = [&](QPoint ponta, QPoint afastamento, const QString &texto) {
+        p.drawText(QRect(escala.naJanela(ponta + afastamento), caixa), Qt::AlignLeft | Qt::AlignTop,
+                   texto);
+    };
+    rotulo(centro - QPoint(raio, 0), {-15, -6}, QStringLiteral("-1"));
+    rotulo(centro + QPoint(raio, 0), {7, -6}, QStringLiteral("1"));
+    rotulo(centro + QPoint(0, raio), {-6, 6}, QStringLiteral("-1"));
+    rotulo(centro - QPoint(0, raio), {-3, -14}, QStringLiteral("1"));
+}
+
+// The whole circle, filled with the background.
+void Figura::desenharCirculo(QPainter &p)
+{
+    p.drawEllipse(centro, raio, raio);
+}
+
+void Figura::desenharRaio(QPainter &p, QPoint ponto)
+{
+    p.drawLine(centro, ponto);
+}
+
+void Figura::DesenhaEixos(QPainter &p, int x, int y, int r)
+{
+    p.drawLine(x - r, y, x + r, y);
+    p.drawLine(x, y - r, x, y + r);
+}
+
+// Dotted 1-pixel lines from the point to both axes; the gaps take the brush colour.
+void Figura::desenharProjecoes(QPainter &p, QPoint ponto)
+{
+    QPen pontilhada(Qt::black, 1);
+    pontilhada.setDashPattern({3, 3});
+    p.setPen(pontilhada);
+    p.drawLine(ponto, QPoint(ponto.x(), centro.y()));
+    p.drawLine(ponto, QPoint(centro.x(), ponto.y()));
+}
+
+int Figura::Absoluto(int n)
+{
+    return n < 0 ? -n : n;
+}
