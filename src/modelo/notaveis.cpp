@@ -1,0 +1,121 @@
+#include "notaveis.h"
+
+#include <cstdlib>
+#include <numeric>
+
+namespace {
+
+const QString menos = QStringLiteral("\u2212");
+
+std::int32_t comoOPasso(std::int64_t angulo)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(angulo));
+}
+
+// A whole number of degrees as a fraction of π in lowest terms, without its sign.
+QString fracaoDePi(std::int64_t graus)
+{
+    if (graus == 0)
+        return QStringLiteral("0");
+    const std::int64_t divisor = std::gcd(graus, std::int64_t{180});
+    const std::int64_t numerador = graus / divisor;
+    const std::int64_t denominador = 180 / divisor;
+    QString texto = numerador == 1 ? QString() : QString::number(numerador);
+    texto += QStringLiteral("π");
+    if (denominador != 1)
+        texto += QLatin1Char('/') + QString::number(denominador);
+    return texto;
+}
+
+QString comSinal(bool negativo, const QString &valor)
+{
+    return negativo && valor != QStringLiteral("0") ? menos + valor : valor;
+}
+
+// Cosine, sine and tangent of the angle between 0 and 90 that a notable angle reduces to.
+struct NoPrimeiroQuadrante
+{
+    QString cosseno;
+    QString seno;
+    std::optional<QString> tangente;
+};
+
+NoPrimeiroQuadrante valoresDeReferencia(int referencia)
+{
+    switch (referencia) {
+    case 0:
+        return {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0")};
+    case 30:
+        return {QStringLiteral("√3/2"), QStringLiteral("1/2"), QStringLiteral("√3/3")};
+    case 45:
+        return {QStringLiteral("√2/2"), QStringLiteral("√2/2"), QStringLiteral("1")};
+    case 60:
+        return {QStringLiteral("1/2"), QStringLiteral("√3/2"), QStringLiteral("√3")};
+    default:
+        return {QStringLiteral("0"), QStringLiteral("1"), std::nullopt};
+    }
+}
+
+} // namespace
+
+bool notavel(std::int32_t angulo)
+{
+    return angulo % 30 == 0 || angulo % 45 == 0;
+}
+
+std::int32_t notavelSeguinte(std::int32_t angulo, int sentido)
+{
+    std::int64_t seguinte = std::int64_t{angulo} + sentido;
+    // Notable angles are never more than 30 degrees apart.
+    while (!notavel(comoOPasso(seguinte)))
+        seguinte += sentido;
+    return comoOPasso(seguinte);
+}
+
+std::int32_t notavelMaisProximo(std::int32_t angulo)
+{
+    if (notavel(angulo))
+        return angulo;
+    const std::int32_t acima = notavelSeguinte(angulo, +1);
+    const std::int32_t abaixo = notavelSeguinte(angulo, -1);
+    const std::int64_t paraCima = std::int64_t{acima} - angulo;
+    const std::int64_t paraBaixo = std::int64_t{angulo} - abaixo;
+    return paraCima <= paraBaixo ? acima : abaixo;
+}
+
+QString emPi(std::int32_t angulo)
+{
+    const std::int64_t graus = angulo;
+    const bool negativo = graus < 0;
+    const std::int64_t voltas = std::abs(graus) / 360;
+    const std::int64_t resto = std::abs(graus) % 360;
+    if (voltas == 0)
+        return comSinal(negativo, fracaoDePi(resto));
+    const QString inteiras = comSinal(negativo, fracaoDePi(360 * voltas));
+    if (resto == 0)
+        return inteiras;
+    return inteiras +
+           (negativo ? QStringLiteral(" ") + menos + QStringLiteral(" ") : QStringLiteral(" + ")) +
+           fracaoDePi(resto);
+}
+
+std::optional<ValoresExatos> valoresExatos(std::int32_t angulo)
+{
+    if (!notavel(angulo))
+        return std::nullopt;
+    const int naVolta = static_cast<int>(((std::int64_t{angulo} % 360) + 360) % 360);
+    const int quadrante = naVolta == 0 ? 0 : (naVolta - 1) / 90;
+    const int referencia = quadrante == 0   ? naVolta
+                           : quadrante == 1 ? 180 - naVolta
+                           : quadrante == 2 ? naVolta - 180
+                                            : 360 - naVolta;
+    const bool cossenoNegativo = quadrante == 1 || quadrante == 2;
+    const bool senoNegativo = quadrante >= 2;
+    const NoPrimeiroQuadrante r = valoresDeReferencia(referencia);
+    return ValoresExatos{.angulo = emPi(angulo),
+                         .cosseno = comSinal(cossenoNegativo, r.cosseno),
+                         .seno = comSinal(senoNegativo, r.seno),
+                         .tangente = r.tangente
+                                         ? comSinal(cossenoNegativo != senoNegativo, *r.tangente)
+                                         : QStringLiteral("não definida")};
+}

@@ -1,0 +1,31 @@
+// The notable angles, the multiples of 30 and of 45 degrees, and their exact values as a class
+// writes them: the angle as a multiple of π, the cosine, sine and tangent with roots.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+struct ValoresExatos
+{
+    QString angulo;
+    QString cosseno;
+    QString seno;
+    QString tangente; // "não definida" at the poles
+};
+
+bool notavel(std::int32_t angulo);
+
+// The first notable angle past `angulo` in `sentido` (+1 or -1); past either end of the 32-bit
+// range it wraps, as the step does.
+std::int32_t notavelSeguinte(std::int32_t angulo, int sentido);
+
+// The notable angle nearest to `angulo`, the nearer to it of the two around it.
+std::int32_t notavelMaisProximo(std::int32_t angulo);
+
+// "π/6", "3π/4", "−π/4"; past a turn, the whole turns first: "2π + π/6", "−2π − π/2".
+QString emPi(std::int32_t angulo);
+
+// None where the angle is not notable.
+std::optional<ValoresExatos> valoresExatos(std::int32_t angulo);
