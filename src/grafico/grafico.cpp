@@ -14,10 +14,11 @@ namespace {
 
 constexpr int arrastoMinimo = 16;
 
-// Pens of one design pixel stay the device's thinnest while they are one pixel wide.
-QPen caneta(QColor cor, int largura, Qt::PenStyle estilo = Qt::SolidLine)
+// Pens of one design pixel stay the device's thinnest while they are one device pixel wide; on a
+// screen of more device pixels per pixel they grow with it, as they do in a larger window.
+QPen caneta(QColor cor, int largura, qreal razaoDePixels, Qt::PenStyle estilo = Qt::SolidLine)
 {
-    return QPen(cor, largura <= 1 ? 0 : largura, estilo);
+    return QPen(cor, largura * razaoDePixels <= 1 ? 0 : largura, estilo);
 }
 
 } // namespace
@@ -98,6 +99,8 @@ Grafico::Grafico(const QString &nomeDaSerie, QColor cor, double limite, QWidget 
 // at `fator` device pixels per design pixel.
 void Grafico::escalar(double fator, const QFont &fonte)
 {
+    fatorDaEscala = fator;
+    razaoDasCanetas = devicePixelRatioF();
     const auto medida = [fator](int pixels) {
         return static_cast<int>(std::lround(pixels * fator));
     };
@@ -107,16 +110,16 @@ void Grafico::escalar(double fator, const QFont &fonte)
     const int traco = medida(1);
     for (QCPAxis *eixo : {xAxis, yAxis, xAxis2, yAxis2}) {
         eixo->setTickLabelFont(fonte);
-        eixo->setBasePen(caneta(Qt::black, traco));
-        eixo->setTickPen(caneta(Qt::black, traco));
-        eixo->setSubTickPen(caneta(Qt::black, traco));
+        eixo->setBasePen(caneta(Qt::black, traco, razaoDasCanetas));
+        eixo->setTickPen(caneta(Qt::black, traco, razaoDasCanetas));
+        eixo->setSubTickPen(caneta(Qt::black, traco, razaoDasCanetas));
         eixo->setTickLength(medida(5), 0);
         eixo->setSubTickLength(medida(2), 0);
         eixo->setTickLabelPadding(medida(3));
         eixo->setPadding(medida(5));
-        eixo->grid()->setPen(caneta(Qt::gray, traco, Qt::DotLine));
+        eixo->grid()->setPen(caneta(Qt::gray, traco, razaoDasCanetas, Qt::DotLine));
     }
-    linha->setPen(caneta(linha->pen().color(), traco));
+    linha->setPen(caneta(linha->pen().color(), traco, razaoDasCanetas));
     // The frame, where a line at an end of the range lies.
     folgaDosPontos = std::max(1, traco);
     moldura->usarLargura(std::max(1, traco));
@@ -192,6 +195,9 @@ void Grafico::deslocar(QPoint arrasto)
 // buffers at a replot and copied from them: the copy of every pixel at each tick is saved.
 void Grafico::paintEvent(QPaintEvent *)
 {
+    // Moved to a screen of another pixel ratio.
+    if (devicePixelRatioF() != razaoDasCanetas)
+        escalar(fatorDaEscala, xAxis->tickLabelFont());
     // QCustomPlot makes its label pictures for the buffers' ratio.
     setBufferDevicePixelRatio(devicePixelRatioF());
     QCPPainter pintor(this);

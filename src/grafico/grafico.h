@@ -52,6 +52,8 @@ private:
     Moldura *moldura;
     EixosFixos *eixosFixos = nullptr;
     const double limite;
+    double fatorDaEscala = 1;
+    qreal razaoDasCanetas = 1;
     bool foiAmpliado = false;
     int arrastoParaAmpliar = 0;
     int folgaDosPontos = 0;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,14 +36,35 @@ QFont fonteDeContorno(double pixels)
     return fonte;
 }
 
-bool cabem(const QFont &fonte, double escala, const std::vector<Legenda> &legendas)
+// How much wider than its design width the widest caption is in `fonte`: at most 1 where all
+// fit.
+double excesso(const QFont &fonte, double escala, const std::vector<Legenda> &legendas)
 {
     const QFontMetricsF medidas(fonte);
-    for (const Legenda &legenda : legendas) {
-        if (medidas.horizontalAdvance(legenda.texto) > legenda.largura * escala)
-            return false;
-    }
-    return true;
+    double maior = 0;
+    for (const Legenda &legenda : legendas)
+        maior =
+            std::max(maior, medidas.horizontalAdvance(legenda.texto) / (legenda.largura * escala));
+    return maior;
+}
+
+bool cabem(const QFont &fonte, double escala, const std::vector<Legenda> &legendas)
+{
+    return excesso(fonte, escala, legendas) <= 1;
+}
+
+// Narrowed rather than made smaller, so that text keeps its height as the window grows: an
+// outline font set wider than the design's is condensed by the fraction it overflows.
+QFont estreitada(QFont fonte, double escala, const std::vector<Legenda> &legendas)
+{
+    constexpr int estreitamentoMaximo = 50;
+    const double quanto = excesso(fonte, escala, legendas);
+    if (quanto <= 1)
+        return fonte;
+    fonte.setStretch(std::max(estreitamentoMaximo, static_cast<int>(std::floor(100 / quanto))));
+    while (fonte.stretch() > estreitamentoMaximo && !cabem(fonte, escala, legendas))
+        fonte.setStretch(fonte.stretch() - 1);
+    return fonte;
 }
 
 // The glyphs of one line of `texto` and where they go, up to the end of its last.
@@ -114,7 +136,7 @@ QFont fonteNaEscala(double escala, double razaoDePixels, const std::vector<Legen
 {
     if (std::abs(escala * razaoDePixels - 1) < 1e-9)
         return fonteDoDesenho();
-    QFont fonte = fonteDeContorno(pixelsDoDesenho * escala);
+    QFont fonte = estreitada(fonteDeContorno(pixelsDoDesenho * escala), escala, legendas);
     while (fonte.pixelSize() > 1 && !cabem(fonte, escala, legendas))
         fonte.setPixelSize(fonte.pixelSize() - 1);
     return fonte;

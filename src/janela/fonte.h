@@ -17,8 +17,8 @@ struct Legenda
 };
 
 // At `escala` window pixels per design pixel, with `razaoDePixels` device pixels per window
-// pixel. The outline font is as large as it can be with every caption within its width times
-// the scale.
+// pixel. The outline font keeps the design's height times the scale, narrowed where a caption
+// would run past its width times the scale.
 QFont fonteNaEscala(double escala, double razaoDePixels, const std::vector<Legenda> &legendas);
 
 // `fonte` set to skip Qt's text shaping where that changes no glyph, nor its place, in any pair

@@ -11,7 +11,7 @@ QString tituloDoPrograma(const QString &caminhoDoPrograma)
     return nome.left(1) + nome.mid(1).toLower();
 }
 
-void mostrarMensagem(const QString &texto)
+void mostrarMensagem(const QString &texto, double escala)
 {
     // No parent: the box centres itself on the screen, not on the window.
     QMessageBox caixa(QMessageBox::NoIcon,
@@ -20,5 +20,10 @@ void mostrarMensagem(const QString &texto)
     caixa.setObjectName(QStringLiteral("Mensagem"));
     caixa.setDefaultButton(QMessageBox::Ok);
     caixa.setEscapeButton(QMessageBox::Ok);
+    if (escala != 1) {
+        QFont fonte = caixa.font();
+        fonte.setPointSizeF(fonte.pointSizeF() * escala);
+        caixa.setFont(fonte);
+    }
     caixa.exec();
 }

@@ -7,4 +7,5 @@
 // the first character in lower case.
 QString tituloDoPrograma(const QString &caminhoDoPrograma);
 
-void mostrarMensagem(const QString &texto);
+// Its text and button grow with the window's design, `escala` window pixels per design pixel.
+void mostrarMensagem(const QString &texto, double escala = 1);

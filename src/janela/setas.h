@@ -7,7 +7,7 @@
 #include <QWidget>
 
 class QLineEdit;
-class QToolButton;
+class QWheelEvent;
 
 class Setas : public QWidget
 {
@@ -22,15 +22,18 @@ public:
         int posicao;
     };
 
-    Setas(QLineEdit *companheira, Faixa faixa, QWidget *pai);
+    // `oQue` names what the arrows change, for their accessible names: "o passo".
+    Setas(QLineEdit *companheira, Faixa faixa, const QString &oQue, QWidget *pai);
 
     // The box shows the position with these separators' thousands separator.
     void usarSeparadores(Separadores s);
+    // Window pixels per design pixel: the arrows are drawn to the buttons' size.
+    void usarEscala(double fator);
 
     int posicao() const { return faixa.posicao; }
 
-    // One increment up (+1) or down (-1), stopping at the limits.
-    void passo(int sentido);
+    // `incrementos` increments up (positive) or down (negative), stopping at the limits.
+    void passo(int incrementos);
 
 signals:
     // Sent before the position moves, with the position it moves to.
@@ -38,12 +41,17 @@ signals:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void wheelEvent(QWheelEvent *evento) override;
 
 private:
-    QToolButton *criarSeta(Qt::ArrowType direcao, int sentido);
+    void criarSeta(Qt::ArrowType direcao, int sentido, const QString &nome);
     void escreverPosicao();
+    bool tecla(int qual);
+    void rodar(QWheelEvent *evento);
 
     QLineEdit *companheira;
     Faixa faixa;
     Separadores separadores;
+    // What the wheel has turned short of a notch, kept for its next turn.
+    int rodaAcumulada = 0;
 };

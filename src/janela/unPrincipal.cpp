@@ -167,12 +167,12 @@ void TForm1::criarControles()
                             "Graus somados a cada passo; setas para cima e para baixo mudam"),
                         .tabulacao = 3},
                        true);
-    UpDown1 = definir(
-        new Setas(Edit1, {.minimo = -10, .maximo = 10, .incremento = 1, .posicao = 1}, this),
-        {.nome = "UpDown1",
-         .lugar = {329, 488, 16, 21},
-         .nomeAcessivel = QStringLiteral("Setas do passo"),
-         .descricao = QStringLiteral("Aumentam ou diminuem o passo")});
+    UpDown1 = definir(new Setas(Edit1, {.minimo = -10, .maximo = 10, .incremento = 1, .posicao = 1},
+                                QStringLiteral("o passo"), this),
+                      {.nome = "UpDown1",
+                       .lugar = {329, 488, 16, 21},
+                       .nomeAcessivel = QStringLiteral("Setas do passo"),
+                       .descricao = QStringLiteral("Aumentam ou diminuem o passo")});
     Edit2 = criarCaixa(
         this,
         {.nome = "Edit2",
@@ -181,12 +181,13 @@ void TForm1::criarControles()
          .descricao = QStringLiteral("Tempo entre os passos; setas para cima e para baixo mudam"),
          .tabulacao = 4},
         true);
-    UpDown2 = definir(
-        new Setas(Edit2, {.minimo = 10, .maximo = 1000, .incremento = 10, .posicao = 100}, this),
-        {.nome = "UpDown2",
-         .lugar = {385, 488, 16, 21},
-         .nomeAcessivel = QStringLiteral("Setas do intervalo"),
-         .descricao = QStringLiteral("Aumentam ou diminuem o intervalo")});
+    UpDown2 =
+        definir(new Setas(Edit2, {.minimo = 10, .maximo = 1000, .incremento = 10, .posicao = 100},
+                          QStringLiteral("o intervalo"), this),
+                {.nome = "UpDown2",
+                 .lugar = {385, 488, 16, 21},
+                 .nomeAcessivel = QStringLiteral("Setas do intervalo"),
+                 .descricao = QStringLiteral("Aumentam ou diminuem o intervalo")});
     Panel1 = definir(new QFrame(this),
                      {.nome = "Panel1",
                       .lugar = {8, 512, 305, 33},
@@ -322,6 +323,8 @@ void TForm1::aplicarEscala()
     for (Barra *barra : {r_cos, r_sen, r_tan})
         barra->usarBorda(borda);
     Panel1->setLineWidth(borda);
+    for (Setas *setas : {UpDown1, UpDown2})
+        setas->usarEscala(escala.fator);
     for (Grafico *grafico : {Chart1, Chart2, Chart3})
         grafico->escalar(escala.fator, font());
     update();
@@ -488,7 +491,7 @@ void TForm1::Button4Click()
 {
     const auto valor = textoParaInteiro(Edit3->text());
     if (!valor) {
-        mostrarMensagem(QStringLiteral("O valor fornecido é inválido!"));
+        mostrarMensagem(QStringLiteral("O valor fornecido é inválido!"), escala.fator);
         return;
     }
     Button3Click();
@@ -499,7 +502,8 @@ void TForm1::Button4Click()
 void TForm1::Button5Click()
 {
     mostrarMensagem(QStringLiteral("Aula de Quelvaro: o círculo trigonométrico em movimento, com "
-                                   "seno, cosseno e tangente."));
+                                   "seno, cosseno e tangente."),
+                    escala.fator);
 }
 
 // Centred at the first showing. The window manager's frame is known only once it has framed
