@@ -16,6 +16,9 @@ constexpr QRect regiaoDaFigura(Figura::centro - QPoint(Figura::raio + margemDaFi
                                QSize(2 * (Figura::raio + margemDaFigura),
                                      2 * (Figura::raio + margemDaFigura)));
 
+// The angle's arc, drawn inside the circle around its centre.
+constexpr int raioDoArco = 30;
+
 int truncarEmPixels(long double valor)
 {
     return static_cast<int>(valor * Figura::raio);
@@ -49,10 +52,10 @@ QRect Figura::regiao(const Escala &escala)
 }
 
 // The first tick widens the pen of the whole figure.
-QRect Figura::mostrar(QPoint ponto, const Escala &escala)
+QRect Figura::mostrar(const Desvios &desvios, std::int32_t angulo, const Escala &escala)
 {
     const QRect antes = areaDoRaio(escala);
-    pontoNoCirculo = ponto;
+    pontoNoCirculo = Ponto{desvios, angulo};
     if (larguraDaCaneta != 2) {
         larguraDaCaneta = 2;
         return regiao(escala);
@@ -67,6 +70,26 @@ QRect Figura::limpar(const Escala &escala)
     return area;
 }
 
+QRect Figura::usarNotaveis(bool ligados, const Escala &escala)
+{
+    const QRect antes = areaDoRaio(escala);
+    notaveis = ligados;
+    return antes | areaDoRaio(escala);
+}
+
+bool Figura::noCirculo(QPoint naJanela, const Escala &escala)
+{
+    const QPointF d = (QPointF(naJanela - escala.origem) / escala.fator) - QPointF(centro);
+    return d.x() * d.x() + d.y() * d.y() <= raio * raio;
+}
+
+int Figura::direcaoEmGraus(QPoint naJanela, const Escala &escala)
+{
+    const QPointF d = (QPointF(naJanela - escala.origem) / escala.fator) - QPointF(centro);
+    const int graus = static_cast<int>(std::lround(std::atan2(-d.y(), d.x()) * 180 / M_PI));
+    return graus == -180 ? 180 : graus;
+}
+
 // The static figure; after a tick, the radius to the point on the circle, the axes over it
 // as the figure draws them, and the radius's dotted projections.
 void Figura::pintar(QPainter &p, const Escala &escala, const Aparencia &aparencia)
@@ -75,14 +98,19 @@ void Figura::pintar(QPainter &p, const Escala &escala, const Aparencia &aparenci
     p.drawPixmap(origem, figuraEstaticaPronta(escala, aparencia));
     if (!pontoNoCirculo || longeDoRaio(p, escala))
         return;
+    const QPoint ponto = pontoNoCirculo->desvios.ponto();
     prepararCaneta(p, aparencia.fundo);
     p.save();
     emPixelsDoDesenho(p, escala);
-    desenharRaio(p, *pontoNoCirculo);
+    if (notaveis)
+        desenharArco(p, pontoNoCirculo->angulo);
+    desenharRaio(p, ponto);
     p.restore();
     redesenharEixos(p, origem, escala);
     emPixelsDoDesenho(p, escala);
-    desenharProjecoes(p, *pontoNoCirculo);
+    if (const std::optional<QLine> linha = prolongamento())
+        desenharPontilhada(p, *linha);
+    desenharProjecoes(p, ponto);
 }
 
 // Where the radius and its projections lie in the window, with room for the pen: all that a
@@ -91,8 +119,26 @@ QRect Figura::areaDoRaio(const Escala &escala) const
 {
     if (!pontoNoCirculo)
         return {};
-    const QRect desenho = QRect(centro, *pontoNoCirculo).normalized().adjusted(-2, -2, 2, 2);
-    return escala.naJanela(desenho).adjusted(-1, -1, 1, 1);
+    QRect desenho = QRect(centro, pontoNoCirculo->desvios.ponto()).normalized();
+    if (notaveis)
+        desenho |= QRect(centro - QPoint(raioDoArco, raioDoArco), QSize(2, 2) * raioDoArco);
+    if (const std::optional<QLine> linha = prolongamento())
+        desenho |= QRect(linha->p1(), linha->p2()).normalized() & regiaoDaFigura;
+    return escala.naJanela(desenho.adjusted(-2, -2, 2, 2)).adjusted(-1, -1, 1, 1);
+}
+
+// The radius's line on to where it meets the tangent line, at the tangent bar's end: from the
+// point where that lies ahead of it, from the centre where it lies behind. None at a pole, nor
+// where the point is on the tangent line or the line meets it on the horizontal axis.
+std::optional<QLine> Figura::prolongamento() const
+{
+    if (!notaveis || !pontoNoCirculo)
+        return std::nullopt;
+    const Desvios &d = pontoNoCirculo->desvios;
+    if (d.ty == 0 || d.cx == raio)
+        return std::nullopt;
+    const QPoint tangente = centro + QPoint(raio, d.ty);
+    return QLine(d.cx > 0 ? d.ponto() : centro, tangente);
 }
 
 void Figura::prepararCaneta(QPainter &p, QColor fundo) const
@@ -196,14 +242,34 @@ void Figura::DesenhaEixos(QPainter &p, int x, int y, int r)
     p.drawLine(x, y - r, x, y + r);
 }
 
-// Dotted 1-pixel lines from the point to both axes; the gaps take the brush colour.
+// From the point to both axes.
 void Figura::desenharProjecoes(QPainter &p, QPoint ponto)
+{
+    desenharPontilhada(p, QLine(ponto, QPoint(ponto.x(), centro.y())));
+    desenharPontilhada(p, QLine(ponto, QPoint(centro.x(), ponto.y())));
+}
+
+// From 0 to the angle's place in its turn, counter-clockwise for a positive angle.
+void Figura::desenharArco(QPainter &p, std::int32_t angulo)
+{
+    const int naVolta = angulo % 360;
+    if (naVolta == 0)
+        return;
+    p.save();
+    p.setPen(QPen(Figura::corDoArco, 2, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRect(centro - QPoint(raioDoArco, raioDoArco), QSize(2, 2) * raioDoArco), 0,
+              naVolta * 16);
+    p.restore();
+}
+
+// A 1-pixel dotted line; the gaps take the brush colour.
+void Figura::desenharPontilhada(QPainter &p, const QLine &linha)
 {
     QPen pontilhada(Qt::black, 1);
     pontilhada.setDashPattern({3, 3});
     p.setPen(pontilhada);
-    p.drawLine(ponto, QPoint(ponto.x(), centro.y()));
-    p.drawLine(ponto, QPoint(centro.x(), ponto.y()));
+    p.drawLine(linha);
 }
 
 int Figura::Absoluto(int n)

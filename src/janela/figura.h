@@ -7,10 +7,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLine>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
 
+#include <cstdint>
 #include <optional>
 
 struct Avaliacao;
@@ -24,6 +26,8 @@ public:
     // Also the pixels per unit of cosine, sine and tangent.
     static constexpr int raio = 200;
     static constexpr int espessuraDaBarra = 6;
+    // The angle's arc, and its exact value beside the figure.
+    static inline const QColor corDoArco{192, 96, 0};
 
     // The point on the circle and the tangent's height, in design pixels from the centre.
     struct Desvios
@@ -54,11 +58,20 @@ public:
     // The region the figure covers, labels included, in the window.
     static QRect regiao(const Escala &escala);
 
-    // The radius to `ponto` from the next paint on, with the pen a tick leaves; the window's
-    // area that must be repainted for it.
-    QRect mostrar(QPoint ponto, const Escala &escala);
+    // The radius to the point of `angulo` from the next paint on, with the pen a tick leaves;
+    // the window's area that must be repainted for it.
+    QRect mostrar(const Desvios &desvios, std::int32_t angulo, const Escala &escala);
     // The static figure alone from the next paint on; the area that must be repainted.
     QRect limpar(const Escala &escala);
+
+    // With the notable angles, the figure also draws the angle's arc and the radius's dotted way
+    // on to the tangent line. The area that must be repainted.
+    QRect usarNotaveis(bool ligados, const Escala &escala);
+
+    // Whether a window point lies on the circle's disc; the whole degree nearest to its
+    // direction from the centre, -179 to 180.
+    static bool noCirculo(QPoint naJanela, const Escala &escala);
+    static int direcaoEmGraus(QPoint naJanela, const Escala &escala);
 
     // The part of the figure within the painter's clip.
     void pintar(QPainter &p, const Escala &escala, const Aparencia &aparencia);
@@ -73,7 +86,15 @@ private:
         bool operator==(const Chave &) const = default;
     };
 
+    // What is drawn over the static picture, in design pixels.
+    struct Ponto
+    {
+        Desvios desvios;
+        std::int32_t angulo;
+    };
+
     QRect areaDoRaio(const Escala &escala) const;
+    std::optional<QLine> prolongamento() const;
     void prepararCaneta(QPainter &p, QColor fundo) const;
     static void emPixelsDoDesenho(QPainter &p, const Escala &escala);
     const QPixmap &figuraEstaticaPronta(const Escala &escala, const Aparencia &aparencia);
@@ -84,12 +105,15 @@ private:
     static void desenharRaio(QPainter &p, QPoint ponto);
     static void DesenhaEixos(QPainter &p, int x, int y, int r);
     static void desenharProjecoes(QPainter &p, QPoint ponto);
+    static void desenharArco(QPainter &p, std::int32_t angulo);
+    static void desenharPontilhada(QPainter &p, const QLine &linha);
     static int Absoluto(int n);
 
     // The pen width the last drawing left: 1 until the first tick.
     int larguraDaCaneta = 1;
-    // The end of the radius; none while only the static figure stands.
-    std::optional<QPoint> pontoNoCirculo;
+    // None while only the static figure stands.
+    std::optional<Ponto> pontoNoCirculo;
+    bool notaveis = false;
     QPixmap figuraEstatica;
     Chave chaveDaFiguraEstatica;
     // The axes alone, drawn as the static figure draws them, recorded with it.

@@ -58,6 +58,7 @@ TForm1::TForm1(QWidget *pai) : QWidget(pai)
     aplicarEscala();
     usarSeparadores(separadoresDe(QLocale::system()));
     ligarEventos();
+    criarAcoesDeManuseio();
     definirOrdemDeTabulacao();
     centralizarNaTela();
     Button1->setFocus();
@@ -216,6 +217,28 @@ void TForm1::criarControles()
                                 .texto = QStringLiteral("Sobre..."),
                                 .descricao = QStringLiteral("Sobre o programa"),
                                 .tabulacao = 7});
+    // The exact values of a notable angle, in the figure's corner that nothing else reaches.
+    LabelAnguloExato =
+        criarRotulo(this, {.nome = "LabelAnguloExato",
+                           .lugar = {4, 4, 3, 13},
+                           .cor = Figura::corDoArco,
+                           .descricao = QStringLiteral("O ângulo mostrado como múltiplo de π")});
+    LabelCossenoExato =
+        criarRotulo(this, {.nome = "LabelCossenoExato",
+                           .lugar = {4, 17, 3, 13},
+                           .cor = azul,
+                           .descricao = QStringLiteral("O valor exato do cosseno")});
+    LabelSenoExato = criarRotulo(this, {.nome = "LabelSenoExato",
+                                        .lugar = {4, 30, 3, 13},
+                                        .cor = vermelho,
+                                        .descricao = QStringLiteral("O valor exato do seno")});
+    LabelTangenteExata =
+        criarRotulo(this, {.nome = "LabelTangenteExata",
+                           .lugar = {4, 43, 3, 13},
+                           .cor = verde,
+                           .descricao = QStringLiteral("O valor exato da tangente")});
+    for (QLabel *exato : {LabelAnguloExato, LabelCossenoExato, LabelSenoExato, LabelTangenteExata})
+        exato->hide();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -406,6 +429,13 @@ void TForm1::usarSeparadores(Separadores s)
 
 void TForm1::Timer1Timer()
 {
+    // While the point is held, the hand turns it, not the timer.
+    if (!arrastando)
+        tique();
+}
+
+void TForm1::tique()
+{
     const Avaliacao valores = avaliar(angulo);
     mostrarLeituras(leiturasDe(angulo, valores, separadores));
     mostrarFigura(valores);
@@ -428,7 +458,9 @@ void TForm1::mostrarFigura(const Avaliacao &valores)
     colocar(r_cos, barras.cosseno);
     colocar(r_sen, barras.seno);
     colocar(r_tan, barras.tangente);
-    update(figura.mostrar(desvios.ponto(), escala));
+    update(figura.mostrar(desvios, angulo, escala));
+    anguloMostrado = angulo;
+    mostrarValoresExatos();
 }
 
 // The static figure again, with the pen the last tick left, and no bars.
@@ -437,6 +469,8 @@ void TForm1::limparFigura()
     for (Barra *barra : {r_cos, r_sen, r_tan})
         colocar(barra, {controleDe(barra).lugar.topLeft(), QSize()});
     update(figura.limpar(escala));
+    anguloMostrado.reset();
+    mostrarValoresExatos();
 }
 
 void TForm1::acrescentarPontos(const Avaliacao &valores)
@@ -536,6 +570,9 @@ void TForm1::changeEvent(QEvent *evento)
 {
     if (evento->type() == QEvent::LocaleChange)
         usarSeparadores(separadoresDe(QLocale::system()));
+    // The window manager may leave full screen on its own.
+    if (evento->type() == QEvent::WindowStateChange)
+        acaoTelaCheia->setChecked(isFullScreen());
     QWidget::changeEvent(evento);
 }
 

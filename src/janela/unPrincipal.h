@@ -10,13 +10,16 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct Avaliacao;
 struct Leituras;
 class Barra;
 class Grafico;
+class QAction;
 class QFrame;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
 class QPainter;
@@ -52,6 +55,10 @@ protected:
     void moveEvent(QMoveEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
     void changeEvent(QEvent *evento) override;
+    void mousePressEvent(QMouseEvent *evento) override;
+    void mouseMoveEvent(QMouseEvent *evento) override;
+    void mouseReleaseEvent(QMouseEvent *evento) override;
+    void contextMenuEvent(QContextMenuEvent *evento) override;
 
 private:
     // Everything the window's definition says of one control.
@@ -88,6 +95,7 @@ private:
     int larguraDoTexto(const QLabel *rotulo, const QString &texto);
     void escreverLeitura(QLabel *rotulo, const QString &grandeza, const QString &texto);
 
+    void tique();
     void mostrarLeituras(const Leituras &leituras);
     void mostrarFigura(const Avaliacao &valores);
     void limparFigura();
@@ -125,4 +133,23 @@ private:
     QFont fonteDasLeituras;
     QHash<QChar, qreal> avancosDasLeituras;
     QHash<QString, int> larguras;
+
+    // By hand (manuseio.cpp): the point dragged or turned from the keyboard, the notable angles
+    // with their exact values, full screen.
+    void criarAcoesDeManuseio();
+    QAction *criarAcao(const char *nome, const QString &texto, const QList<QKeySequence> &atalhos);
+    std::int32_t anguloDeBase() const;
+    void percorrerAte(std::int32_t alvo);
+    void girar(int graus);
+    void arrastarPara(QPoint naJanela);
+    void usarNotaveis(bool ligados);
+    void mostrarValoresExatos();
+    void usarTelaCheia(bool cheia);
+    QAction *acaoAngulosNotaveis, *acaoTelaCheia;
+    QList<QAction *> acoesDeGiro;
+    // The exact values beside the figure, at the notable angles.
+    QLabel *LabelAnguloExato, *LabelCossenoExato, *LabelSenoExato, *LabelTangenteExata;
+    // The angle the figure shows; none before the first tick and after a clear.
+    std::optional<std::int32_t> anguloMostrado;
+    bool arrastando = false;
 };

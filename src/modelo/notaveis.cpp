@@ -117,5 +117,6 @@ std::optional<ValoresExatos> valoresExatos(std::int32_t angulo)
                          .seno = comSinal(senoNegativo, r.seno),
                          .tangente = r.tangente
                                          ? comSinal(cossenoNegativo != senoNegativo, *r.tangente)
-                                         : QStringLiteral("não definida")};
+                                         : QStringLiteral("não definida"),
+                         .tangenteDefinida = r.tangente.has_value()};
 }

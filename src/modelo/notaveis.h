@@ -13,6 +13,7 @@ struct ValoresExatos
     QString cosseno;
     QString seno;
     QString tangente; // "não definida" at the poles
+    bool tangenteDefinida;
 };
 
 bool notavel(std::int32_t angulo);
