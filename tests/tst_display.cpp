@@ -5,6 +5,7 @@
 #include "fonte.h"
 #include "grafico.h"
 #include "janelaDeTeste.h"
+#include "setas.h"
 #include "traducao.h"
 #include "unPrincipal.h"
 
@@ -36,6 +37,10 @@ private slots:
     void textosDoQtEmPortugues();
     void icone();
     void enterNaCaixaDoAngulo();
+    void textoNuncaEncolhe_data();
+    void textoNuncaEncolhe();
+    void mensagemCresceComODesenho();
+    void linhasNaRazaoDosPixels();
 
 private:
     // Rows of a widget's grab, in device pixels, that hold a dark pixel.
@@ -318,6 +323,99 @@ void TesteTela::enterNaCaixaDoAngulo()
     QCOMPARE(janela->angulo, 31);
     for (const char *nome : {"Button1", "Button2", "Button3", "Button4", "Button5"})
         QVERIFY2(!controle<QPushButton>(nome)->isDefault(), nome);
+}
+
+void TesteTela::textoNuncaEncolhe_data()
+{
+    QTest::addColumn<double>("fator");
+    for (double fator : {1.0, 1.02, 1.08, 1.15, 1.3, 1.5, 1.75, 1.9, 2.0})
+        QTest::addRow("%.2fx", fator) << fator;
+}
+
+// As the window grows its captions never get shorter than at the design size, and are about
+// twice as tall at twice it: the design's bitmap font has taller capitals for its size than the
+// outline font that stands in for it, so "Cos:" comes to 1.7 times.
+void TesteTela::textoNuncaEncolhe()
+{
+    QFETCH(double, fator);
+    const char *legendas[] = {"Label4", "Label5", "Label6", "Label7", "Label9", "Label11"};
+    QList<int> noDesenho;
+    for (const char *legenda : legendas)
+        noDesenho << alturaDoTexto(controle<QLabel>(legenda));
+    janela->resize(
+        QSize(static_cast<int>(std::ceil(792 * fator)), static_cast<int>(std::ceil(551 * fator))));
+    for (qsizetype i = 0; i < noDesenho.size(); ++i) {
+        const int altura = alturaDoTexto(controle<QLabel>(legendas[i]));
+        QVERIFY2(altura >= noDesenho[i] && altura >= noDesenho[i] * fator * 0.8,
+                 qPrintable(QStringLiteral("%1: %2 rows, %3 at the design size")
+                                .arg(legendas[i])
+                                .arg(altura)
+                                .arg(noDesenho[i])));
+    }
+}
+
+// The message box's text and button grow with the window.
+void TesteTela::mensagemCresceComODesenho()
+{
+    const auto medir = [this] {
+        QSize medidas;
+        QTimer::singleShot(0, this, [&medidas] {
+            QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+            auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            medidas =
+                QSize(QFontMetrics(caixa->findChild<QLabel *>("qt_msgbox_label")->font()).height(),
+                      caixa->buttons().first()->sizeHint().height());
+            caixa->close();
+        });
+        janela->Button5Click();
+        return medidas;
+    };
+    const QSize noDesenho = medir();
+    dobrar();
+    const QSize emDobro = medir();
+    QVERIFY2(emDobro.width() >= 2 * noDesenho.width() - 2 && emDobro.height() > noDesenho.height(),
+             qPrintable(QStringLiteral("%1x%2 then %3x%4")
+                            .arg(noDesenho.width())
+                            .arg(noDesenho.height())
+                            .arg(emDobro.width())
+                            .arg(emDobro.height())));
+}
+
+// A chart's line and its grid are as many device pixels wide as there are per pixel: two on a
+// screen of two device pixels per pixel, as in a window of twice the design's size. A wide line
+// at a fractional height lights one row more.
+void TesteTela::linhasNaRazaoDosPixels()
+{
+    const int largura = static_cast<int>(std::lround(janela->devicePixelRatioF()));
+    // At 90 degrees with a step of 0 the cosine is a flat line through the middle of its plot.
+    controle<QLineEdit>("Edit3")->setText("90");
+    for (int i = 0; i < 10; ++i)
+        controle<Setas>("UpDown1")->passo(-1);
+    janela->Button4Click();
+    for (int i = 0; i < 20; ++i)
+        janela->Timer1Timer();
+    auto *g = controle<Grafico>("Chart3");
+    const QImage img = g->grab().toImage();
+    const double razao = img.width() / static_cast<double>(g->width());
+    const QRect area = g->axisRect()->rect();
+    const int x = static_cast<int>((area.left() + area.width() / 3 + 3) * razao);
+    int azuis = 0;
+    for (int y = 0; y < img.height(); ++y)
+        azuis += img.pixelColor(x, y) == QColor(0, 0, 255);
+    const auto comoALargura = [largura](int linhas) {
+        return linhas == largura || (largura > 1 && linhas == largura + 1);
+    };
+    QVERIFY2(comoALargura(azuis), qPrintable(QString::number(azuis)));
+    // The grid line at 0.5, dotted: the rows of grey near its height, in a band of columns.
+    const int y05 = static_cast<int>(g->yAxis->coordToPixel(0.5) * razao);
+    int cinzas = 0;
+    for (int y = y05 - 4; y <= y05 + 4; ++y) {
+        bool alguma = false;
+        for (int dx = 0; dx < 8; ++dx)
+            alguma |= img.pixelColor(x + dx, y) == QColor(Qt::gray);
+        cinzas += alguma;
+    }
+    QVERIFY2(comoALargura(cinzas), qPrintable(QString::number(cinzas)));
 }
 
 QTEST_MAIN(TesteTela)

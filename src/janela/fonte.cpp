@@ -48,6 +48,14 @@ double excesso(const QFont &fonte, double escala, const std::vector<Legenda> &le
     return maior;
 }
 
+// An outline font's ink is a row shorter than the design's bitmap font's at the same size: a
+// window a little larger than the design would show shorter text.
+double pixelsDoContorno(double escala)
+{
+    const double proporcionais = pixelsDoDesenho * escala;
+    return escala >= 1 ? std::max<double>(pixelsDoDesenho + 1, proporcionais) : proporcionais;
+}
+
 bool cabem(const QFont &fonte, double escala, const std::vector<Legenda> &legendas)
 {
     return excesso(fonte, escala, legendas) <= 1;
@@ -136,7 +144,7 @@ QFont fonteNaEscala(double escala, double razaoDePixels, const std::vector<Legen
 {
     if (std::abs(escala * razaoDePixels - 1) < 1e-9)
         return fonteDoDesenho();
-    QFont fonte = estreitada(fonteDeContorno(pixelsDoDesenho * escala), escala, legendas);
+    QFont fonte = estreitada(fonteDeContorno(pixelsDoContorno(escala)), escala, legendas);
     while (fonte.pixelSize() > 1 && !cabem(fonte, escala, legendas))
         fonte.setPixelSize(fonte.pixelSize() - 1);
     return fonte;

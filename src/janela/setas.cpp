@@ -89,6 +89,7 @@ Setas::Setas(QLineEdit *companheira, Faixa faixa, const QString &oQue, QWidget *
 void Setas::criarSeta(Qt::ArrowType direcao, int sentido, const QString &nome)
 {
     auto *seta = new Seta(direcao, this);
+    seta->installEventFilter(this);
     seta->setAccessibleName(nome);
     seta->setFocusPolicy(Qt::NoFocus);
     seta->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -160,17 +161,13 @@ void Setas::rodar(QWheelEvent *evento)
     evento->accept();
 }
 
-void Setas::wheelEvent(QWheelEvent *evento)
-{
-    rodar(evento);
-}
-
 bool Setas::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto == companheira && evento->type() == QEvent::KeyPress)
         return tecla(static_cast<QKeyEvent *>(evento)->key()) ||
                QWidget::eventFilter(objeto, evento);
-    if (objeto == companheira && evento->type() == QEvent::Wheel) {
+    // The wheel over the box or over an arrow.
+    if (evento->type() == QEvent::Wheel) {
         rodar(static_cast<QWheelEvent *>(evento));
         return true;
     }

@@ -41,7 +41,6 @@ signals:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
-    void wheelEvent(QWheelEvent *evento) override;
 
 private:
     void criarSeta(Qt::ArrowType direcao, int sentido, const QString &nome);
