@@ -95,6 +95,33 @@ sleep 0.3
 fotografar
 [ "$(cor 419 160)" != '#008000' ] || falhar "tangent bar left after Limpar"
 
+# The point dragged by hand from 0 to 90 degrees, then the notable angles and the arrow key.
+xdotool mousemove --window "$janela" --sync 370 220 mousedown 1
+for passo in 1 2 3 4 5 6; do
+    xdotool mousemove --window "$janela" --sync $((220 + 150 - passo * 25)) $((220 - passo * 25))
+    sleep 0.05
+done
+xdotool mousemove --window "$janela" --sync 220 70 mouseup 1
+sleep 0.3
+fotografar
+[ "$(cor 219 40)" = '#FF0000' ] || falhar "dragged to 90 degrees: no whole sine bar: $(cor 219 40)"
+[ "$(contar '#FF0000' 448 184 336 180)" -gt 30 ] || falhar "dragged: no sine line"
+xdotool key ctrl+n
+sleep 0.3
+fotografar
+[ "$(contar '#C06000' 225 185 30 35)" -gt 10 ] || falhar "notable angles: no arc"
+[ "$(contar '#0000FF' 0 0 110 60)" -gt 10 ] || falhar "notable angles: no exact cosine"
+xdotool key Right               # the focus is on Limpar: on to 120 degrees
+sleep 0.3
+fotografar
+[ "$(cor 150 219)" = '#0000FF' ] || falhar "Right from 90 with the notable angles: no cosine bar of 120"
+xdotool key ctrl+n F11
+sleep 1
+[ "$(medida Width)x$(medida Height)" = 1280x800 ] || falhar "F11: not full screen"
+xdotool key Escape
+sleep 1
+[ "$(medida Width)x$(medida Height)" = 792x551 ] || falhar "Esc: still $(medida Width)x$(medida Height)"
+
 # Maximised by a double click on the title bar, the design fills the screen and works there.
 xdotool mousemove $((x - esquerda + largura_da_moldura / 2)) $((y - topo / 2)) click --repeat 2 \
     --delay 80 1
