@@ -41,6 +41,7 @@ private slots:
     void textoNuncaEncolhe();
     void mensagemCresceComODesenho();
     void linhasNaRazaoDosPixels();
+    void setasCrescemComODesenho();
 
 private:
     // Rows of a widget's grab, in device pixels, that hold a dark pixel.
@@ -416,6 +417,34 @@ void TesteTela::linhasNaRazaoDosPixels()
         cinzas += alguma;
     }
     QVERIFY2(comoALargura(cinzas), qPrintable(QString::number(cinzas)));
+}
+
+// The up-down's arrows grow with their buttons: twice as wide and tall at twice the design.
+void TesteTela::setasCrescemComODesenho()
+{
+    const auto tinta = [this] {
+        QToolButton *seta = controle<Setas>("UpDown1")->findChildren<QToolButton *>().first();
+        const QImage img = seta->grab().toImage();
+        QRect caixa;
+        for (int y = 2; y < img.height() - 2; ++y) {
+            for (int x = 2; x < img.width() - 2; ++x) {
+                if (qGray(img.pixel(x, y)) < 140)
+                    caixa |= QRect(x, y, 1, 1);
+            }
+        }
+        return caixa.size();
+    };
+    const QSize noDesenho = tinta();
+    QVERIFY(noDesenho.width() >= 5);
+    dobrar();
+    const QSize emDobro = tinta();
+    QVERIFY2(emDobro.width() >= 2 * noDesenho.width() - 2 &&
+                 emDobro.height() >= 2 * noDesenho.height() - 2,
+             qPrintable(QStringLiteral("%1x%2 then %3x%4")
+                            .arg(noDesenho.width())
+                            .arg(noDesenho.height())
+                            .arg(emDobro.width())
+                            .arg(emDobro.height())));
 }
 
 QTEST_MAIN(TesteTela)
