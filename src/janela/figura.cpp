@@ -96,7 +96,12 @@ void Figura::pintar(QPainter &p, const Escala &escala, const Aparencia &aparenci
 {
     const QPoint origem = regiao(escala).topLeft();
     p.drawPixmap(origem, figuraEstaticaPronta(escala, aparencia));
-    if (!pontoNoCirculo || longeDoRaio(p, escala))
+    if (!pontoNoCirculo) {
+        if (!eixosSuavizados.isNull())
+            p.drawImage(origem, eixosSuavizados);
+        return;
+    }
+    if (longeDoRaio(p, escala))
         return;
     const QPoint ponto = pontoNoCirculo->desvios.ponto();
     prepararCaneta(p, aparencia.fundo);
@@ -158,7 +163,9 @@ void Figura::emPixelsDoDesenho(QPainter &p, const Escala &escala)
 }
 
 // The static figure (labels, circle, axes) with the pen the last drawing left, kept as a
-// picture until what it is drawn with changes: a tick repaints only around the radius.
+// picture until what it is drawn with changes: a tick repaints only around the radius. Smoothed
+// axes would darken their edges where stroked twice, once in the picture and once over the
+// radius: they are left out of it and laid once over whatever lies beneath at every paint.
 const QPixmap &Figura::figuraEstaticaPronta(const Escala &escala, const Aparencia &aparencia)
 {
     const Chave chave{.fator = escala.fator, .aparencia = aparencia, .caneta = larguraDaCaneta};
@@ -166,6 +173,22 @@ const QPixmap &Figura::figuraEstaticaPronta(const Escala &escala, const Aparenci
         return figuraEstatica;
     chaveDaFiguraEstatica = chave;
     const QRect area = regiao(escala);
+    const auto desenharEixos = [this, &area, &escala, &aparencia](QPainter &q) {
+        q.translate(-area.topLeft());
+        prepararCaneta(q, aparencia.fundo);
+        emPixelsDoDesenho(q, escala);
+        DesenhaEixos(q, centro.x(), centro.y(), raio);
+    };
+    eixosGravados = Carimbo(area.size(), desenharEixos);
+    eixosSuavizados = {};
+    if (!eixosGravados.opaco()) {
+        eixosSuavizados =
+            QImage(area.size() * aparencia.razaoDePixels, QImage::Format_ARGB32_Premultiplied);
+        eixosSuavizados.setDevicePixelRatio(aparencia.razaoDePixels);
+        eixosSuavizados.fill(Qt::transparent);
+        QPainter q(&eixosSuavizados);
+        desenharEixos(q);
+    }
     figuraEstatica = QPixmap(area.size() * aparencia.razaoDePixels);
     figuraEstatica.setDevicePixelRatio(aparencia.razaoDePixels);
     figuraEstatica.fill(aparencia.fundo);
@@ -176,14 +199,8 @@ const QPixmap &Figura::figuraEstaticaPronta(const Escala &escala, const Aparenci
     desenharRotulosDosEixos(p, escala);
     emPixelsDoDesenho(p, escala);
     desenharCirculo(p);
-    DesenhaEixos(p, centro.x(), centro.y(), raio);
-    p.end();
-    eixosGravados = Carimbo(area.size(), [this, &area, &escala, &aparencia](QPainter &q) {
-        q.translate(-area.topLeft());
-        prepararCaneta(q, aparencia.fundo);
-        emPixelsDoDesenho(q, escala);
-        DesenhaEixos(q, centro.x(), centro.y(), raio);
-    });
+    if (eixosSuavizados.isNull())
+        DesenhaEixos(p, centro.x(), centro.y(), raio);
     return figuraEstatica;
 }
 
@@ -196,10 +213,15 @@ bool Figura::longeDoRaio(const QPainter &p, const Escala &escala) const
            !p.clipBoundingRect().intersects(areaDoRaio(escala));
 }
 
-// The axes over the radius: their pixels as the static figure recorded them, written again
-// where the painter allows, for two wide strokes of the whole axes at every tick.
+// The axes over the radius: smoothed ones laid once; sharp ones as the static figure recorded
+// them, written again where the painter allows, for two wide strokes of the whole axes at every
+// tick.
 void Figura::redesenharEixos(QPainter &p, QPoint origem, const Escala &escala)
 {
+    if (!eixosSuavizados.isNull()) {
+        p.drawImage(origem, eixosSuavizados);
+        return;
+    }
     if (eixosGravados.opaco() && Tracado::podeEscrever(&p)) {
         eixosGravados.aplicar(&p, origem);
         return;

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QLine>
 #include <QPixmap>
 #include <QPoint>
@@ -116,6 +117,8 @@ private:
     bool notaveis = false;
     QPixmap figuraEstatica;
     Chave chaveDaFiguraEstatica;
-    // The axes alone, drawn as the static figure draws them, recorded with it.
+    // The axes alone, drawn as the static figure draws them, recorded with it; where they are
+    // smoothed, kept as an image instead, and left out of the picture.
     Carimbo eixosGravados;
+    QImage eixosSuavizados;
 };
