@@ -37,6 +37,7 @@ private slots:
     void centradaEmQualquerProporcao();
     void vizinhosSeTocam_data();
     void vizinhosSeTocam();
+    void escalaDeIdaEVolta_data();
     void escalaDeIdaEVolta();
     void legendasCabemEmQualquerEscala_data();
     void legendasCabemEmQualquerEscala();
@@ -338,10 +339,21 @@ void TesteTela::vizinhosSeTocam()
     }
 }
 
-// Everything kept for one scale is made again for another: doubled, the window looks as one
-// opened doubled, and back at the design's size as it did before, on the screen as in a grab.
+void TesteTela::escalaDeIdaEVolta_data()
+{
+    QTest::addColumn<QSize>("primeiro");
+    QTest::addColumn<QSize>("segundo");
+    QTest::newRow("1x to 2x and back") << QSize(792, 551) << QSize(1584, 1102);
+    // Both in a font of 15 pixels: nothing but the scale changes.
+    QTest::newRow("1,5x to 1,52x and back") << QSize(1188, 827) << QSize(1204, 838);
+}
+
+// Everything kept for one scale is made again for another: resized, the window looks as one
+// opened at that size, and back at the first size as it did before, on the screen as in a grab.
 void TesteTela::escalaDeIdaEVolta()
 {
+    QFETCH(QSize, primeiro);
+    QFETCH(QSize, segundo);
     const auto mostrar = [](TForm1 &j) {
         j.angulo = 20;
         for (int i = 0; i < 40; ++i)
@@ -352,23 +364,24 @@ void TesteTela::escalaDeIdaEVolta()
         QPainter(&img).fillRect(j.findChild<QWidget *>("Button1")->geometry(), Qt::black);
         return img;
     };
+    janela->resize(primeiro);
     mostrar(*janela);
     QCoreApplication::processEvents();
-    const QImage noDesenho = semFoco(*janela, imagem(janela.get()));
-    dobrar();
+    const QImage antes = semFoco(*janela, imagem(janela.get()));
+    janela->resize(segundo);
     QCoreApplication::processEvents();
     QCOMPARE(naTela(janela.get()), imagem(janela.get()));
-    TForm1 dobrada;
-    dobrada.usarSeparadores(ptBR);
-    dobrada.resize(janela->size());
-    dobrada.show();
-    mostrar(dobrada);
-    QCOMPARE(semFoco(*janela, imagem(janela.get())), semFoco(dobrada, imagem(&dobrada)));
+    TForm1 outra;
+    outra.usarSeparadores(ptBR);
+    outra.resize(segundo);
+    outra.show();
+    mostrar(outra);
+    QCOMPARE(semFoco(*janela, imagem(janela.get())), semFoco(outra, imagem(&outra)));
 
-    janela->resize(792, 551);
+    janela->resize(primeiro);
     QCoreApplication::processEvents();
-    QCOMPARE(semFoco(*janela, imagem(janela.get())), noDesenho);
-    QCOMPARE(semFoco(*janela, naTela(janela.get())), noDesenho);
+    QCOMPARE(semFoco(*janela, imagem(janela.get())), antes);
+    QCOMPARE(semFoco(*janela, naTela(janela.get())), antes);
 }
 
 void TesteTela::legendasCabemEmQualquerEscala_data()

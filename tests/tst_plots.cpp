@@ -903,12 +903,17 @@ void TesteGraficos::rotulosSeguemOsSeparadores()
 
 // A pan by a few pixels, a fraction of the space between marks, moves the marks, their grid
 // lines and their labels by as many pixels; the chart looks as one set to that range at once.
+// Zoomed first to where the marks lie well inside the range, so that the pan brings the same
+// marks with the same labels, only elsewhere; at 100 pixels to the unit, every mark and sub-mark
+// lies on a whole pixel, so that none is rounded otherwise once moved.
 void TesteGraficos::deslocarUmaFracaoDeMarca()
 {
     tiques(100);
     Grafico *g = grafico("Chart3");
-    const QRect area = g->axisRect()->rect();
+    g->yAxis->setRange(-0.65, 0.65);
     const QImage antes = imagem(g);
+    const QRect area = g->axisRect()->rect();
+    QCOMPARE(area.height(), 130);
 
     arrastar(g, Qt::RightButton, area.center(), area.center() + QPoint(0, 3));
     const QImage descida = imagem(g);
