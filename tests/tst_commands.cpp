@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -29,6 +30,8 @@ private slots:
     void caixaDeMensagem();
     void sobreNaoMudaNada();
     void tiquesDuranteAMensagem();
+    void comandoRepintaComoAImagem_data();
+    void comandoRepintaComoAImagem();
 
 private:
     QRect barra(const char *nome) const { return controle<Barra>(nome)->geometry(); }
@@ -177,6 +180,60 @@ void TesteComandos::tiquesDuranteAMensagem()
     // The animation went on where it was: nothing was cleared and it did not restart at 0.
     QCOMPARE(pontos("Chart3"), static_cast<std::size_t>(janela->angulo));
     QVERIFY(janela->angulo >= 8);
+}
+
+void TesteComandos::comandoRepintaComoAImagem_data()
+{
+    QTest::addColumn<QString>("comando");
+    QTest::addColumn<double>("fator");
+    for (const double fator : {1.0, 1.5}) {
+        const char *escala = fator == 1 ? "1x" : "1,5x";
+        for (const char *comando :
+             {"first tick", "tick", "Limpar", "Mostrar!", "Mostrar! refused", "Iniciar and Parar"})
+            QTest::addRow("%s, %s", comando, escala) << QString::fromLatin1(comando) << fator;
+    }
+}
+
+// Each command repaints what it changes, and no less: the window shows what painting it whole
+// shows.
+void TesteComandos::comandoRepintaComoAImagem()
+{
+    QFETCH(QString, comando);
+    QFETCH(double, fator);
+    janela->resize(janela->size() * fator);
+    janela->angulo = 100;
+    if (comando != "first tick") {
+        janela->Timer1Timer();
+        janela->Timer1Timer();
+    }
+    QCoreApplication::processEvents();
+    if (comando == "first tick" || comando == "tick") {
+        janela->Timer1Timer();
+    } else if (comando == "Limpar") {
+        janela->Button3Click();
+    } else if (comando.startsWith("Mostrar!")) {
+        const bool recusado = comando.endsWith("refused");
+        digitar(recusado ? "trinta" : "30");
+        if (recusado)
+            responderProximaMensagem(Qt::Key_Return);
+        janela->Button4Click();
+    } else {
+        timer()->setInterval(10);
+        const int antes = janela->angulo;
+        janela->Button1Click();
+        QTRY_VERIFY(janela->angulo >= antes + 3);
+        janela->Button2Click();
+    }
+    QCoreApplication::processEvents();
+    const QImage naTela = janela->screen()
+                              ->grabWindow(janela->winId())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    QEXPECT_FAIL("Limpar, 1,5x",
+                 "smoothed axes are stroked again over the static figure's after a tick, and "
+                 "Limpar repaints only the radius's area of them",
+                 Continue);
+    QCOMPARE(naTela, janela->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(TesteComandos)

@@ -11,7 +11,9 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -32,6 +34,12 @@ private slots:
     void figuraEmDobro();
     void cliquesEmDobro();
     void centradaComACorDaJanelaEmVolta();
+    void centradaEmQualquerProporcao_data();
+    void centradaEmQualquerProporcao();
+    void vizinhosSeTocam_data();
+    void vizinhosSeTocam();
+    void escalaDeIdaEVolta_data();
+    void escalaDeIdaEVolta();
     void legendasCabemEmQualquerEscala_data();
     void legendasCabemEmQualquerEscala();
     void textosDoQtEmPortugues();
@@ -62,6 +70,15 @@ private:
         return primeira < 0 ? 0 : ultima - primeira + 1;
     }
     void dobrar() { janela->resize(1584, 1102); }
+    // What the window painted on its own, as it would be shown.
+    static QImage naTela(QWidget *w)
+    {
+        return w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    static QImage imagem(QWidget *w)
+    {
+        return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
     QRect lugar(const char *nome) const { return controle<QWidget>(nome)->geometry(); }
 };
 
@@ -257,6 +274,120 @@ void TesteTela::centradaComACorDaJanelaEmVolta()
     const QColor fundo = janela->palette().color(QPalette::Window);
     QCOMPARE(img.pixelColor(margem / 2, 450), fundo);
     QCOMPARE(img.pixelColor(1584 - margem / 2, 450), fundo);
+}
+
+void TesteTela::centradaEmQualquerProporcao_data()
+{
+    QTest::addColumn<QSize>("tamanho");
+    QTest::newRow("wide, double") << QSize(2000, 1102);
+    QTest::newRow("wide, 1,63x") << QSize(1584, 900);
+    QTest::newRow("tall") << QSize(792, 1200);
+    QTest::newRow("tall, double") << QSize(1584, 1600);
+    QTest::newRow("tall, 1,26x") << QSize(1000, 1400);
+}
+
+// The design's margins are equal on both sides of the window, whichever way it has room to
+// spare, and only the window colour lies in them. In the design, Button1 is 8 pixels from the
+// left edge and the charts 8 from the right; the charts reach the top, and end 3 pixels above
+// the bottom.
+void TesteTela::centradaEmQualquerProporcao()
+{
+    QFETCH(QSize, tamanho);
+    janela->resize(tamanho);
+    const double fator = std::min(tamanho.width() / 792.0, tamanho.height() / 551.0);
+    const auto emPixels = [fator](double x) { return static_cast<int>(std::lround(x * fator)); };
+    const int esquerda = lugar("Button1").left() - emPixels(8);
+    const int direita = tamanho.width() - lugar("Chart3").right() - 1 - emPixels(8);
+    const int topo = lugar("Chart3").top();
+    const int base = tamanho.height() - lugar("Chart1").bottom() - 1 - emPixels(3);
+    QVERIFY2(std::abs(esquerda - direita) <= 1,
+             qPrintable(QStringLiteral("%1 left, %2 right").arg(esquerda).arg(direita)));
+    QVERIFY2(std::abs(topo - base) <= 1,
+             qPrintable(QStringLiteral("%1 above, %2 below").arg(topo).arg(base)));
+
+    const QImage img = janela->grab().toImage();
+    const QColor fundo = janela->palette().color(QPalette::Window);
+    const QRect desenho(QPoint(esquerda, topo),
+                        QPoint(tamanho.width() - direita - 1, tamanho.height() - base - 1));
+    for (int y = 0; y < img.height(); y += 3) {
+        for (int x = 0; x < img.width(); x += 3) {
+            if (!desenho.contains(x, y) && img.pixelColor(x, y) != fundo)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
+        }
+    }
+    // The figure moves with the rest: the horizontal axis crosses column 100 of the design at
+    // its row 220, and nothing lies 15 rows above.
+    const QPoint eixo(esquerda + emPixels(100), topo + emPixels(220));
+    QVERIFY(qGray(img.pixel(eixo)) < 128 || qGray(img.pixel(eixo - QPoint(0, 1))) < 128);
+    QCOMPARE(img.pixelColor(eixo - QPoint(0, emPixels(15))), fundo);
+}
+
+void TesteTela::vizinhosSeTocam_data()
+{
+    QTest::addColumn<QSize>("tamanho");
+    QTest::newRow("1x") << QSize(792, 551);
+    QTest::newRow("1,3x") << QSize(1030, 717);
+    QTest::newRow("1,5x") << QSize(1188, 827);
+    QTest::newRow("1,9x") << QSize(1505, 1047);
+    QTest::newRow("1,9x, tall") << QSize(1505, 1500);
+}
+
+// Each up-down sits against the right edge of its box, as tall as the box, at every scale.
+void TesteTela::vizinhosSeTocam()
+{
+    QFETCH(QSize, tamanho);
+    janela->resize(tamanho);
+    for (const auto &[caixa, setas] :
+         {std::pair{"Edit1", "UpDown1"}, std::pair{"Edit2", "UpDown2"}}) {
+        QCOMPARE(lugar(caixa).right() + 1, lugar(setas).left());
+        QCOMPARE(lugar(caixa).top(), lugar(setas).top());
+        QCOMPARE(lugar(caixa).bottom(), lugar(setas).bottom());
+    }
+}
+
+void TesteTela::escalaDeIdaEVolta_data()
+{
+    QTest::addColumn<QSize>("primeiro");
+    QTest::addColumn<QSize>("segundo");
+    QTest::newRow("1x to 2x and back") << QSize(792, 551) << QSize(1584, 1102);
+    // Both in a font of 15 pixels: nothing but the scale changes.
+    QTest::newRow("1,5x to 1,52x and back") << QSize(1188, 827) << QSize(1204, 838);
+}
+
+// Everything kept for one scale is made again for another: resized, the window looks as one
+// opened at that size, and back at the first size as it did before, on the screen as in a grab.
+void TesteTela::escalaDeIdaEVolta()
+{
+    QFETCH(QSize, primeiro);
+    QFETCH(QSize, segundo);
+    const auto mostrar = [](TForm1 &j) {
+        j.angulo = 20;
+        for (int i = 0; i < 40; ++i)
+            j.Timer1Timer();
+    };
+    // Only the active window shows its focused button's focus.
+    const auto semFoco = [](TForm1 &j, QImage img) {
+        QPainter(&img).fillRect(j.findChild<QWidget *>("Button1")->geometry(), Qt::black);
+        return img;
+    };
+    janela->resize(primeiro);
+    mostrar(*janela);
+    QCoreApplication::processEvents();
+    const QImage antes = semFoco(*janela, imagem(janela.get()));
+    janela->resize(segundo);
+    QCoreApplication::processEvents();
+    QCOMPARE(naTela(janela.get()), imagem(janela.get()));
+    TForm1 outra;
+    outra.usarSeparadores(ptBR);
+    outra.resize(segundo);
+    outra.show();
+    mostrar(outra);
+    QCOMPARE(semFoco(*janela, imagem(janela.get())), semFoco(outra, imagem(&outra)));
+
+    janela->resize(primeiro);
+    QCoreApplication::processEvents();
+    QCOMPARE(semFoco(*janela, imagem(janela.get())), antes);
+    QCOMPARE(semFoco(*janela, naTela(janela.get())), antes);
 }
 
 void TesteTela::legendasCabemEmQualquerEscala_data()

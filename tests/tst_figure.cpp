@@ -21,6 +21,8 @@ private slots:
     void figuraSobreviveAUmaNovaPintura();
     void janelaPintaComoAImagem_data();
     void janelaPintaComoAImagem();
+    void canetaEmPixels_data();
+    void canetaEmPixels();
 
 private:
     void mostrar(int angulo)
@@ -39,6 +41,16 @@ private:
             .convertToFormat(QImage::Format_RGB32);
     }
     QColor fundo() const { return janela->palette().color(QPalette::Window); }
+    // The ink of `n` pixels from `de` on, a step at a time: a pixel of black counts 1, one of the
+    // background 0, and a smoothed edge by how dark it is, so that the sum is a line's width.
+    double tinta(const QImage &img, QPoint de, QPoint passo, int n) const
+    {
+        const double claro = qGray(fundo().rgb());
+        double soma = 0;
+        for (int i = 0; i < n; ++i)
+            soma += (claro - qGray(img.pixel(de + i * passo))) / claro;
+        return soma;
+    }
     // Dark pixels in column x from row y0 to y1.
     int escurosNaColuna(const QImage &img, int x, int y0, int y1) const
     {
@@ -192,6 +204,56 @@ void TesteFigura::janelaPintaComoAImagem()
         QCOMPARE(doQt.convertToFormat(QImage::Format_RGB32).copy(acimaDosBotoes),
                  grab.copy(acimaDosBotoes));
     }
+}
+
+void TesteFigura::canetaEmPixels_data()
+{
+    QTest::addColumn<QSize>("tamanho");
+    QTest::newRow("1x") << QSize(792, 551);
+    QTest::newRow("1,4x") << QSize(1109, 772);
+    QTest::newRow("1,5x") << QSize(1188, 827);
+    QTest::newRow("2x") << QSize(1584, 1102);
+}
+
+// The figure's pen is 1 design pixel wide until the first tick and 2 after it, at every scale:
+// the ink across the axis, the circle and the radius is that many device pixels.
+void TesteFigura::canetaEmPixels()
+{
+    QFETCH(QSize, tamanho);
+    janela->resize(tamanho);
+    const double fator = std::min(tamanho.width() / 792.0, tamanho.height() / 551.0);
+    const auto emPixels = [fator](double x, double y) {
+        return QPoint(static_cast<int>(x * fator), static_cast<int>(y * fator));
+    };
+    const int largura = static_cast<int>(20 * fator);
+    // Down across the horizontal axis left of the centre, and across the circle's top left of
+    // the vertical axis, where it runs almost level.
+    const auto eixo = [&](const QImage &img) {
+        return tinta(img, emPixels(100, 210), QPoint(0, 1), largura);
+    };
+    const auto circulo = [&](const QImage &img) {
+        return tinta(img, emPixels(200, 10), QPoint(0, 1), largura);
+    };
+    const QImage antes = imagem();
+    QVERIFY(std::abs(eixo(antes) - fator) < 0.1);
+    QVERIFY(std::abs(circulo(antes) - fator) < 0.1);
+
+    // 60 degrees: the radius runs from the centre to (319, 47).
+    mostrar(60);
+    const QImage depois = imagem();
+    QVERIFY(std::abs(circulo(depois) - 2 * fator) < 0.1);
+    double atravessada = 0;
+    for (int y = 100; y <= 180; ++y) {
+        const double x = 220 + 99.0 * (220 - y) / 173;
+        atravessada += tinta(depois, emPixels(x - 10, y), QPoint(1, 0), largura);
+    }
+    // Each row crosses the radius slantwise, over its width divided by the sine of its slope.
+    const double raio = atravessada / 81 * 173 / std::hypot(99.0, 173.0);
+    QVERIFY2(std::abs(raio - 2 * fator) < 0.1, qPrintable(QString::number(raio)));
+    if (fator != std::round(fator))
+        QEXPECT_FAIL("", "the axes are stroked twice after a tick, their smoothed edges darker",
+                     Continue);
+    QVERIFY2(std::abs(eixo(depois) - 2 * fator) < 0.1, qPrintable(QString::number(eixo(depois))));
 }
 
 QTEST_MAIN(TesteFigura)

@@ -102,6 +102,39 @@ void TesteModelo::leituras_data()
                                     << "0,173648177666879"
                                     << "-0,984807753012217"
                                     << "-5,67128181961944";
+    // Values whose 16th to 18th digits lie near a half, their texts worked out apart from the
+    // program from the exact values of the extended results: 751 (cosine ...12499982 reads
+    // 500 at 18 digits, so up), -775 (tangent likewise), 342 (cosine exactly 500 at 18), -938
+    // (499: down), 830 (501: up, into a trailing zero), 606 (up through two nines), -960 (sine
+    // ...439504: the extended value rounds up where its double would not).
+    QTest::newRow("751 degrees") << ptBR << 751 << "751 graus ou 13,11 radianos"
+                                 << "0,857167300702113"
+                                 << "0,515038074910054"
+                                 << "0,60086061902756";
+    QTest::newRow("-775 degrees") << ptBR << -775 << "-775 graus ou -13,53 radianos"
+                                  << "0,573576436351046"
+                                  << "-0,819152044288992"
+                                  << "-1,42814800674212";
+    QTest::newRow("342 degrees") << ptBR << 342 << "342 graus ou 5,97 radianos"
+                                 << "0,951056516295154"
+                                 << "-0,309016994374948"
+                                 << "-0,324919696232907";
+    QTest::newRow("-938 degrees") << ptBR << -938 << "-938 graus ou -16,37 radianos"
+                                  << "-0,788010753606721"
+                                  << "0,615661475325659"
+                                  << "-0,781285626506719";
+    QTest::newRow("830 degrees") << ptBR << 830 << "830 graus ou 14,49 radianos"
+                                 << "-0,34202014332567"
+                                 << "0,939692620785908"
+                                 << "-2,74747741945462";
+    QTest::newRow("606 degrees") << ptBR << 606 << "606 graus ou 10,58 radianos"
+                                 << "-0,4067366430758"
+                                 << "-0,913545457642601"
+                                 << "2,24603677390422";
+    QTest::newRow("-960 degrees") << ptBR << -960 << "-960 graus ou -16,76 radianos"
+                                  << "-0,499999999999999"
+                                  << "0,86602540378444"
+                                  << "-1,73205080756888";
     QTest::newRow("1 degree, C separators") << Separadores{} << 1 << "1 graus ou 0.02 radianos"
                                             << "0.999847695156391"
                                             << "0.0174524064372835"

@@ -72,6 +72,10 @@ private slots:
     void arredondadoComoStdRound();
     void janelaPintaComoAImagem_data();
     void janelaPintaComoAImagem();
+    void tracosEmPixels_data();
+    void tracosEmPixels();
+    void rotulosSeguemOsSeparadores();
+    void deslocarUmaFracaoDeMarca();
 
 private:
     Grafico *grafico(const char *nome) const { return controle<Grafico>(nome); }
@@ -125,6 +129,29 @@ private:
             }
         }
         return achados;
+    }
+    // How many pixels of the colour run from `de` on, a step at a time.
+    static int corrida(const QImage &img, QPoint de, QPoint passo, QColor cor)
+    {
+        int n = 0;
+        for (QPoint p = de; img.rect().contains(p) && img.pixelColor(p) == cor; p += passo)
+            ++n;
+        return n;
+    }
+    // The run of the colour through `p`, along the direction given.
+    static int espessura(const QImage &img, QPoint p, QPoint passo, QColor cor)
+    {
+        return corrida(img, p, passo, cor) + corrida(img, p, -passo, cor) - 1;
+    }
+    // A second window with the same ticks, which has drawn nothing before.
+    std::unique_ptr<TForm1> outraJanela(Separadores s, int tiquesDados) const
+    {
+        auto outra = std::make_unique<TForm1>();
+        outra->usarSeparadores(s);
+        outra->show();
+        for (int i = 0; i < tiquesDados; ++i)
+            outra->Timer1Timer();
+        return outra;
     }
     static void arrastar(Grafico *g, Qt::MouseButton botao, QPoint de, QPoint para)
     {
@@ -753,4 +780,160 @@ void TesteGraficos::janelaPintaComoAImagem()
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
         }
     }
+}
+
+void TesteGraficos::tracosEmPixels_data()
+{
+    QTest::addColumn<QSize>("tamanho");
+    QTest::addColumn<int>("marca");    // 5 design pixels
+    QTest::addColumn<int>("submarca"); // 2 design pixels
+    QTest::addColumn<int>("traco");    // 1 design pixel
+
+    // Halves round up: 1.5 times 5 is 8, times 1 is 2.
+    QTest::newRow("1x") << QSize(792, 551) << 5 << 2 << 1;
+    QTest::newRow("1,4x") << QSize(1109, 772) << 7 << 3 << 1;
+    QTest::newRow("1,5x") << QSize(1188, 827) << 8 << 3 << 2;
+    QTest::newRow("2x") << QSize(1584, 1102) << 10 << 4 << 2;
+}
+
+// What the user sees of a chart's settings, counted in device pixels: the marks reach 5 design
+// pixels into the plot from their axis, and the axes, marks, grid, line and bevel are 1 design
+// pixel wide, each rounded to whole pixels at the window's scale.
+void TesteGraficos::tracosEmPixels()
+{
+    QFETCH(QSize, tamanho);
+    QFETCH(int, marca);
+    QFETCH(int, submarca);
+    QFETCH(int, traco);
+    janela->resize(tamanho);
+    controle<Setas>("UpDown1")->passo(-1);
+    janela->angulo = 20;
+    tiques(50);
+    Grafico *g = grafico("Chart2");
+    const QImage img = imagem(g);
+    const QRect area = g->axisRect()->rect();
+    const QColor preto(Qt::black);
+
+    // The left axis, between the mark of 0 and its first sub-mark, and through that mark.
+    const QPoint noEixo(area.left(), linha(g, 0.05));
+    QCOMPARE(espessura(img, noEixo, QPoint(1, 0), preto), traco);
+    const QPoint marcaDoZero(noEixo.x() + corrida(img, noEixo, QPoint(1, 0), preto), linha(g, 0));
+    QCOMPARE(corrida(img, marcaDoZero, QPoint(1, 0), preto), marca);
+    QCOMPARE(espessura(img, marcaDoZero, QPoint(0, 1), preto), traco);
+    // Its grid line, dotted grey beyond the mark.
+    QPoint ponto = marcaDoZero + QPoint(marca, 0);
+    while (img.pixelColor(ponto) != Qt::gray && ponto.x() < area.right())
+        ponto += QPoint(1, 0);
+    QCOMPARE(espessura(img, ponto, QPoint(0, 1), Qt::gray), traco);
+
+    // The bottom axis, between a mark and the sub-mark after it, through both: five sub-marks
+    // to a mark.
+    const double meio = g->xAxis->tickVector().at(2);
+    const double passo = g->xAxis->tickVector().at(3) - meio;
+    const QPoint entre(coluna(g, meio + passo / 10), area.bottom());
+    QCOMPARE(espessura(img, entre, QPoint(0, 1), preto), traco);
+    const int topoDoEixo = area.bottom() - corrida(img, entre, QPoint(0, -1), preto) + 1;
+    const QPoint marcaDoMeio(coluna(g, meio), topoDoEixo - 1);
+    QCOMPARE(corrida(img, marcaDoMeio, QPoint(0, -1), preto), marca);
+    QCOMPARE(espessura(img, marcaDoMeio, QPoint(1, 0), preto), traco);
+    const QPoint subMarca(coluna(g, meio + passo / 5), topoDoEixo - 1);
+    QCOMPARE(corrida(img, subMarca, QPoint(0, -1), preto), submarca);
+    QCOMPARE(espessura(img, subMarca, QPoint(1, 0), preto), traco);
+
+    // The line of a steady sine, across its rows.
+    const QColor vermelho(255, 0, 0);
+    int linhaDaSerie = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        linhaDaSerie += img.pixelColor(area.center().x(), y) == vermelho;
+    QCOMPARE(linhaDaSerie, traco);
+
+    // The raised bevel: light above and left, dark below and right, the window colour inside.
+    const QColor claro = QColor::fromRgb(g->palette().light().color().rgb());
+    const QColor escuro = QColor::fromRgb(g->palette().dark().color().rgb());
+    const QColor fundo = g->palette().color(QPalette::Window);
+    const QPoint meioDoTopo(area.center().x(), 0);
+    const QPoint meioDaBase(area.center().x(), img.height() - 1);
+    const QPoint meioDaEsquerda(0, area.center().y());
+    const QPoint meioDaDireita(img.width() - 1, area.center().y());
+    QCOMPARE(corrida(img, meioDoTopo, QPoint(0, 1), claro), traco);
+    QCOMPARE(img.pixelColor(meioDoTopo + QPoint(0, traco)), fundo);
+    QCOMPARE(corrida(img, meioDaEsquerda, QPoint(1, 0), claro), traco);
+    QCOMPARE(img.pixelColor(meioDaEsquerda + QPoint(traco, 0)), fundo);
+    QCOMPARE(corrida(img, meioDaBase, QPoint(0, -1), escuro), traco);
+    QCOMPARE(img.pixelColor(meioDaBase - QPoint(0, traco)), fundo);
+    QCOMPARE(corrida(img, meioDaDireita, QPoint(-1, 0), escuro), traco);
+    QCOMPARE(img.pixelColor(meioDaDireita - QPoint(traco, 0)), fundo);
+}
+
+// A change of separators reaches the charts' labels, left and bottom, and the readouts: the
+// chart then looks as in a window that had those separators from the start, and back again.
+void TesteGraficos::rotulosSeguemOsSeparadores()
+{
+    // Past 1000 points, so that the bottom labels carry a thousands separator.
+    const int quantos = 1200;
+    const Separadores c;
+    tiques(quantos);
+    Grafico *g = grafico("Chart3");
+    const QImage brasileira = imagem(g);
+    janela->usarSeparadores(c);
+    QCoreApplication::processEvents();
+    QCOMPARE(naTela().copy(QRect(g->mapTo(janela.get(), QPoint()), g->size())),
+             g->grab().toImage());
+    const QImage trocada = imagem(g);
+    const auto outra = outraJanela(c, quantos);
+    const QRect area = g->axisRect()->rect();
+    const QRect esquerda(0, 0, area.left(), g->height());
+    const QRect base(0, area.bottom() + 1, g->width(), g->height() - area.bottom() - 1);
+    QVERIFY(trocada.copy(esquerda) != brasileira.copy(esquerda));
+    QVERIFY(trocada.copy(base) != brasileira.copy(base));
+    QCOMPARE(trocada, imagem(outra->findChild<Grafico *>("Chart3")));
+    janela->usarSeparadores(ptBR);
+    QCOMPARE(imagem(g), brasileira);
+
+    janela->usarSeparadores(c);
+    janela->Timer1Timer();
+    outra->Timer1Timer();
+    for (const char *nome : {"Label1", "Label2", "Label3", "Label8"}) {
+        auto *vista = controle<QLabel>(nome);
+        auto *daOutra = outra->findChild<QLabel *>(QLatin1String(nome));
+        QVERIFY2(vista->text().contains('.'), nome);
+        QCOMPARE(vista->grab().toImage(), daOutra->grab().toImage());
+    }
+}
+
+// A pan by a few pixels, a fraction of the space between marks, moves the marks, their grid
+// lines and their labels by as many pixels; the chart looks as one set to that range at once.
+// Zoomed first to where the marks lie well inside the range, so that the pan brings the same
+// marks with the same labels, only elsewhere; at 100 pixels to the unit, every mark and sub-mark
+// lies on a whole pixel, so that none is rounded otherwise once moved.
+void TesteGraficos::deslocarUmaFracaoDeMarca()
+{
+    tiques(100);
+    Grafico *g = grafico("Chart3");
+    g->yAxis->setRange(-0.65, 0.65);
+    const QImage antes = imagem(g);
+    const QRect area = g->axisRect()->rect();
+    QCOMPARE(area.height(), 130);
+
+    arrastar(g, Qt::RightButton, area.center(), area.center() + QPoint(0, 3));
+    const QImage descida = imagem(g);
+    // The left labels, the axis with its marks, and the grid's start; rows away from the ends,
+    // where a mark comes into the range or leaves it.
+    const QRect esquerda(1, area.top() + 20, area.left() + 8, area.height() - 40);
+    QCOMPARE(descida.copy(esquerda.translated(0, 3)), antes.copy(esquerda));
+    QVERIFY(descida.copy(esquerda) != antes.copy(esquerda));
+
+    arrastar(g, Qt::RightButton, area.center(), area.center() + QPoint(4, 0));
+    const QImage aoLado = imagem(g);
+    // The bottom axis with its marks and labels.
+    const QRect base(area.left() + 20, area.bottom() - 8, area.width() - 40,
+                     g->height() - area.bottom() + 6);
+    QCOMPARE(aoLado.copy(base.translated(4, 0)), descida.copy(base));
+    QVERIFY(aoLado.copy(base) != descida.copy(base));
+
+    const auto outra = outraJanela(ptBR, 100);
+    Grafico *direto = outra->findChild<Grafico *>("Chart3");
+    direto->xAxis->setRange(g->xAxis->range());
+    direto->yAxis->setRange(g->yAxis->range());
+    QCOMPARE(aoLado, imagem(direto));
 }
