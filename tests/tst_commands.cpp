@@ -229,10 +229,6 @@ void TesteComandos::comandoRepintaComoAImagem()
                               ->grabWindow(janela->winId())
                               .toImage()
                               .convertToFormat(QImage::Format_RGB32);
-    QEXPECT_FAIL("Limpar, 1,5x",
-                 "smoothed axes are stroked again over the static figure's after a tick, and "
-                 "Limpar repaints only the radius's area of them",
-                 Continue);
     QCOMPARE(naTela, janela->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 

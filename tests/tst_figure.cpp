@@ -250,9 +250,6 @@ void TesteFigura::canetaEmPixels()
     // Each row crosses the radius slantwise, over its width divided by the sine of its slope.
     const double raio = atravessada / 81 * 173 / std::hypot(99.0, 173.0);
     QVERIFY2(std::abs(raio - 2 * fator) < 0.1, qPrintable(QString::number(raio)));
-    if (fator != std::round(fator))
-        QEXPECT_FAIL("", "the axes are stroked twice after a tick, their smoothed edges darker",
-                     Continue);
     QVERIFY2(std::abs(eixo(depois) - 2 * fator) < 0.1, qPrintable(QString::number(eixo(depois))));
 }
 
