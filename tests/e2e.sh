@@ -101,7 +101,7 @@ for passo in 1 2 3 4 5 6; do
     xdotool mousemove --window "$janela" --sync $((220 + 150 - passo * 25)) $((220 - passo * 25))
     sleep 0.05
 done
-xdotool mousemove --window "$janela" --sync 220 70 mouseup 1
+xdotool mouseup 1
 sleep 0.3
 fotografar
 [ "$(cor 219 40)" = '#FF0000' ] || falhar "dragged to 90 degrees: no whole sine bar: $(cor 219 40)"
