@@ -11,14 +11,27 @@ QString tituloDoPrograma(const QString &caminhoDoPrograma)
     return nome.left(1) + nome.mid(1).toLower();
 }
 
-void mostrarMensagem(const QString &texto)
+namespace {
+
+void mostrar(QMessageBox::Icon icone, const QString &texto)
 {
     // No parent: the box centres itself on the screen, not on the window.
-    QMessageBox caixa(QMessageBox::NoIcon,
-                      tituloDoPrograma(QCoreApplication::applicationFilePath()), texto,
+    QMessageBox caixa(icone, tituloDoPrograma(QCoreApplication::applicationFilePath()), texto,
                       QMessageBox::Ok);
     caixa.setObjectName(QStringLiteral("Mensagem"));
     caixa.setDefaultButton(QMessageBox::Ok);
     caixa.setEscapeButton(QMessageBox::Ok);
     caixa.exec();
+}
+
+} // namespace
+
+void mostrarMensagem(const QString &texto)
+{
+    mostrar(QMessageBox::NoIcon, texto);
+}
+
+void mostrarErro(const QString &texto)
+{
+    mostrar(QMessageBox::Warning, texto);
 }

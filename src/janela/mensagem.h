@@ -1,4 +1,5 @@
-// The program's one kind of message: a modal box with a text and an OK button.
+// The program's messages: a modal box with a text and an OK button, with a warning's icon where
+// something could not be done.
 #pragma once
 
 #include <QString>
@@ -8,3 +9,4 @@
 QString tituloDoPrograma(const QString &caminhoDoPrograma);
 
 void mostrarMensagem(const QString &texto);
+void mostrarErro(const QString &texto);

@@ -73,6 +73,7 @@ TForm1::TForm1(QWidget *pai) : QWidget(pai)
     aplicarEscala();
     usarSeparadores(separadoresDe(QLocale::system()));
     ligarEventos();
+    criarMenus();
     definirOrdemDeTabulacao();
     centralizarNaTela();
     Button1->setFocus();
@@ -468,10 +469,15 @@ void TForm1::limparFigura()
 
 void TForm1::acrescentarPontos(const Avaliacao &valores)
 {
+    // A pole the step passes over breaks the tangent's line as one it lands on does.
+    const bool poloPassado =
+        !angulosDosPontos.vazio() && poloEntre(angulosDosPontos.ultimo(), angulo);
+    angulosDosPontos.acrescentar(angulo);
     Chart3->acrescentar(static_cast<double>(valores.cosseno));
     Chart2->acrescentar(static_cast<double>(valores.seno));
     // At a pole the value is kept, but the line breaks there.
-    Chart1->acrescentar(static_cast<double>(valores.tangente), !valores.tangenteDefinida);
+    Chart1->acrescentar(static_cast<double>(valores.tangente), !valores.tangenteDefinida,
+                        poloPassado);
 }
 
 void TForm1::limparGraficos()
@@ -479,6 +485,7 @@ void TForm1::limparGraficos()
     Chart3->limpar();
     Chart2->limpar();
     Chart1->limpar();
+    angulosDosPontos.limpar();
 }
 
 void TForm1::avancar()

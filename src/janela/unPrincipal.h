@@ -4,6 +4,7 @@
 #include "carimbo.h"
 #include "escala.h"
 #include "formatos.h"
+#include "historico.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -19,9 +20,12 @@ struct Avaliacao;
 struct Leituras;
 class Barra;
 class Grafico;
+class QAction;
 class QFrame;
+class QKeySequence;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPainter;
 class QPushButton;
 class QTimer;
@@ -145,4 +149,27 @@ private:
     QFont fonteDasLeituras;
     QHash<QChar, qreal> avancosDasLeituras;
     QHash<QString, int> larguras;
+
+    // The menus, the follow mode and what a class can keep of the charts: menus.cpp.
+public:
+    // The window-wide entries: follow mode, copy and save the window, save the data.
+    void acrescentarAcoesDaJanela(QMenu *menu);
+
+private:
+    void criarMenus();
+    QAction *criarAcao(const char *nome, const QString &texto, const QKeySequence &atalho);
+    void acompanharUltimasVoltas();
+    void abrirMenuDoGrafico(Grafico *grafico, QPoint global);
+    void copiarJanela();
+    void salvarImagem();
+    void salvarDados();
+    void copiarGrafico(Grafico *grafico);
+    void salvarGrafico(Grafico *grafico);
+    QString escolherArquivo(const QString &titulo, bool imagem);
+    bool gravarDados(const QString &caminho);
+    void avisarFalha(const QString &caminho);
+
+    QAction *acaoAcompanhar, *acaoCopiarJanela, *acaoSalvarImagem, *acaoSalvarDados;
+    // The angle of every point the charts hold.
+    Historico angulosDosPontos;
 };

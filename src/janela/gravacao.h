@@ -1,0 +1,28 @@
+// Files written whole or not at all: a widget's or a chart's image in the format its name's
+// extension says, and text made line by line.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+
+class QCustomPlot;
+class QDateTime;
+class QWidget;
+
+// The name a save dialog offers: quelvaro-2026-12-24-1015.png.
+QString nomeDatado(const QDateTime &quando, const QString &extensao);
+
+// At device pixels, and with no side shorter than minimo's.
+QImage imagemDoWidget(QWidget *widget, QSize minimo = {});
+QImage imagemDoGrafico(QCustomPlot *grafico, QSize minimo = {});
+
+// SVG and PDF as vectors, any other extension as an image (PNG, JPG, BMP) with no side shorter
+// than minimo's. False, leaving no file, where the file cannot be written.
+bool gravarWidget(QWidget *widget, const QString &caminho, QSize minimo);
+bool gravarGrafico(QCustomPlot *grafico, const QString &caminho, QSize minimo);
+bool gravarLinhas(const QString &caminho, std::size_t quantas,
+                  const std::function<QString(std::size_t)> &linha);
