@@ -6,6 +6,7 @@
 #include "grade.h"
 #include "linha.h"
 #include "moldura.h"
+#include "razao.h"
 
 #include <QApplication>
 #include <QRubberBand>
@@ -210,9 +211,12 @@ void Grafico::deslocar(QPoint arrasto)
 // buffers at a replot and copied from them: the copy of every pixel at each tick is saved.
 void Grafico::paintEvent(QPaintEvent *)
 {
-    // QCustomPlot makes its label pictures for the buffers' ratio.
+    // QCustomPlot makes its label pictures for the buffers' ratio; an image or file of the chart
+    // at another gets its labels as text.
     setBufferDevicePixelRatio(devicePixelRatioF());
     QCPPainter pintor(this);
+    if (!pintaComoATela(pintor, devicePixelRatioF()))
+        pintor.setMode(QCPPainter::pmNoCaching);
     desenhar(&pintor);
 }
 

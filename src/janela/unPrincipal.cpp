@@ -6,6 +6,7 @@
 #include "fonte.h"
 #include "grafico.h"
 #include "mensagem.h"
+#include "razao.h"
 #include "rotulo.h"
 #include "setas.h"
 #include "tracado.h"
@@ -629,15 +630,9 @@ const QPixmap &TForm1::figuraEstaticaPronta()
     const QRect regiao = escala.naJanela(regiaoDaFigura);
     figuraEstatica = QPixmap(regiao.size() * devicePixelRatioF());
     figuraEstatica.setDevicePixelRatio(devicePixelRatioF());
-    figuraEstatica.fill(palette().color(QPalette::Window));
     QPainter p(&figuraEstatica);
     p.translate(-regiao.topLeft());
-    prepararCaneta(p);
-    p.setFont(font());
-    desenharRotulosDosEixos(p);
-    emPixelsDoDesenho(p);
-    desenharCirculo(p);
-    DesenhaEixos(p, centro.x(), centro.y(), raio);
+    desenharFiguraEstatica(p);
     p.end();
     eixosGravados = Carimbo(regiao.size(), [this, &regiao](QPainter &q) {
         q.translate(-regiao.topLeft());
@@ -648,12 +643,30 @@ const QPixmap &TForm1::figuraEstaticaPronta()
     return figuraEstatica;
 }
 
+// Over the window colour, which its picture keeps around the circle.
+void TForm1::desenharFiguraEstatica(QPainter &p)
+{
+    p.save();
+    p.fillRect(escala.naJanela(regiaoDaFigura), palette().color(QPalette::Window));
+    prepararCaneta(p);
+    p.setFont(font());
+    desenharRotulosDosEixos(p);
+    emPixelsDoDesenho(p);
+    desenharCirculo(p);
+    DesenhaEixos(p, centro.x(), centro.y(), raio);
+    p.restore();
+}
+
 // The static figure; after a tick, the radius to the point on the circle, the axes over it
-// as the figure draws them, and the radius's dotted projections.
+// as the figure draws them, and the radius's dotted projections. An image at other pixels than
+// the screen's, or a vector file, gets the static figure drawn rather than its picture.
 void TForm1::FormPaint(QPainter &p)
 {
     const QPoint origem = escala.naJanela(regiaoDaFigura).topLeft();
-    p.drawPixmap(origem, figuraEstaticaPronta());
+    if (pintaComoATela(p, devicePixelRatioF()))
+        p.drawPixmap(origem, figuraEstaticaPronta());
+    else
+        desenharFiguraEstatica(p);
     if (!pontoNoCirculo || longeDoRaio(p))
         return;
     prepararCaneta(p);

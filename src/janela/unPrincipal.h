@@ -106,6 +106,7 @@ private:
     void prepararCaneta(QPainter &p) const;
     void emPixelsDoDesenho(QPainter &p) const;
     const QPixmap &figuraEstaticaPronta();
+    void desenharFiguraEstatica(QPainter &p);
     void FormPaint(QPainter &p);
     bool longeDoRaio(const QPainter &p) const;
     void redesenharEixos(QPainter &p, QPoint origem);
