@@ -9,20 +9,7 @@
 #include <QWidget>
 #include <qcustomplot.h>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
-
-// Whole ratios, so that the design's whole-pixel lines stay whole.
-qreal razaoPara(const QWidget *widget, QSize minimo)
-{
-    qreal razao = widget->devicePixelRatioF();
-    if (!minimo.isEmpty() && !widget->size().isEmpty())
-        razao = std::max({razao, std::ceil(qreal(minimo.width()) / widget->width()),
-                          std::ceil(qreal(minimo.height()) / widget->height())});
-    return razao;
-}
 
 using Pintura = std::function<void(QPaintDevice *)>;
 
@@ -74,21 +61,20 @@ QString nomeDatado(const QDateTime &quando, const QString &extensao)
            QLatin1Char('.') + extensao;
 }
 
-QImage imagemDoWidget(QWidget *widget, QSize minimo)
+QImage imagemDoWidget(QWidget *widget, qreal razao)
 {
-    const qreal razao = razaoPara(widget, minimo);
     QImage imagem((QSizeF(widget->size()) * razao).toSize(), QImage::Format_RGB32);
     imagem.setDevicePixelRatio(razao);
     widget->render(&imagem);
     return imagem;
 }
 
-QImage imagemDoGrafico(QCustomPlot *grafico, QSize minimo)
+QImage imagemDoGrafico(QCustomPlot *grafico, qreal razao)
 {
-    return grafico->toPixmap(0, 0, razaoPara(grafico, minimo)).toImage();
+    return grafico->toPixmap(0, 0, razao).toImage();
 }
 
-bool gravarWidget(QWidget *widget, const QString &caminho, QSize minimo)
+bool gravarWidget(QWidget *widget, const QString &caminho, qreal razao)
 {
     return gravar(
         caminho, widget->size(),
@@ -96,10 +82,10 @@ bool gravarWidget(QWidget *widget, const QString &caminho, QSize minimo)
             QPainter pintor(dispositivo);
             widget->render(&pintor);
         },
-        [&] { return imagemDoWidget(widget, minimo); });
+        [&] { return imagemDoWidget(widget, razao); });
 }
 
-bool gravarGrafico(QCustomPlot *grafico, const QString &caminho, QSize minimo)
+bool gravarGrafico(QCustomPlot *grafico, const QString &caminho, qreal razao)
 {
     return gravar(
         caminho, grafico->size(),
@@ -107,7 +93,7 @@ bool gravarGrafico(QCustomPlot *grafico, const QString &caminho, QSize minimo)
             QCPPainter pintor(dispositivo);
             grafico->toPainter(&pintor);
         },
-        [&] { return imagemDoGrafico(grafico, minimo); });
+        [&] { return imagemDoGrafico(grafico, razao); });
 }
 
 // In blocks, so that a day of points is never one text in memory.

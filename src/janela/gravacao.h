@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QImage>
-#include <QSize>
 #include <QString>
 
 #include <cstddef>
@@ -16,13 +15,13 @@ class QWidget;
 // The name a save dialog offers: quelvaro-2026-12-24-1015.png.
 QString nomeDatado(const QDateTime &quando, const QString &extensao);
 
-// At device pixels, and with no side shorter than minimo's.
-QImage imagemDoWidget(QWidget *widget, QSize minimo = {});
-QImage imagemDoGrafico(QCustomPlot *grafico, QSize minimo = {});
+// At `razao` image pixels per pixel of the widget.
+QImage imagemDoWidget(QWidget *widget, qreal razao);
+QImage imagemDoGrafico(QCustomPlot *grafico, qreal razao);
 
-// SVG and PDF as vectors, any other extension as an image (PNG, JPG, BMP) with no side shorter
-// than minimo's. False, leaving no file, where the file cannot be written.
-bool gravarWidget(QWidget *widget, const QString &caminho, QSize minimo);
-bool gravarGrafico(QCustomPlot *grafico, const QString &caminho, QSize minimo);
+// SVG and PDF as vectors, any other extension as an image (PNG, JPG, BMP) at `razao` pixels per
+// pixel. False, leaving no file, where the file cannot be written.
+bool gravarWidget(QWidget *widget, const QString &caminho, qreal razao);
+bool gravarGrafico(QCustomPlot *grafico, const QString &caminho, qreal razao);
 bool gravarLinhas(const QString &caminho, std::size_t quantas,
                   const std::function<QString(std::size_t)> &linha);

@@ -19,6 +19,9 @@
 #include <QMenu>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Printed, an image wants twice the pixels a screen shows.
@@ -51,8 +54,10 @@ void TForm1::criarMenus()
     acaoSalvarImagem =
         criarAcao("acaoSalvarImagem", QStringLiteral("Salvar imagem…"), QKeySequence::Save);
     connect(acaoSalvarImagem, &QAction::triggered, this, &TForm1::salvarImagem);
-    acaoSalvarDados =
-        criarAcao("acaoSalvarDados", QStringLiteral("Salvar dados…"), QKeySequence::SaveAs);
+    // Desktops without a "save as" binding get the one most of them have.
+    acaoSalvarDados = criarAcao("acaoSalvarDados", QStringLiteral("Salvar dados…"),
+                                QKeySequence::keyBindings(QKeySequence::SaveAs)
+                                    .value(0, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     connect(acaoSalvarDados, &QAction::triggered, this, &TForm1::salvarDados);
     for (Grafico *grafico : {Chart1, Chart2, Chart3}) {
         connect(grafico, &Grafico::menuPedido, this,
@@ -106,22 +111,22 @@ void TForm1::abrirMenuDoGrafico(Grafico *grafico, QPoint global)
     menu.exec(global);
 }
 
+// At the screen's pixels, as the class sees it.
 void TForm1::copiarJanela()
 {
-    QGuiApplication::clipboard()->setImage(imagemDoWidget(this));
+    QGuiApplication::clipboard()->setImage(imagemDoWidget(this, devicePixelRatioF()));
 }
 
 void TForm1::copiarGrafico(Grafico *grafico)
 {
-    QGuiApplication::clipboard()->setImage(imagemDoGrafico(grafico));
+    QGuiApplication::clipboard()->setImage(imagemDoGrafico(grafico, grafico->devicePixelRatioF()));
 }
 
-// The design within the image at least twice its own size, whatever the window's.
 void TForm1::salvarImagem()
 {
     const QString caminho = escolherArquivo(QStringLiteral("Salvar imagem da janela"), true);
-    const QSize minimo = (QSizeF(size()) * (ampliacaoDaImpressao / escala.fator)).toSize();
-    if (!caminho.isEmpty() && !gravarWidget(this, caminho, minimo))
+    if (!caminho.isEmpty() &&
+        !gravarNaImpressao([&](double razao) { return gravarWidget(this, caminho, razao); }))
         avisarFalha(caminho);
 }
 
@@ -129,9 +134,21 @@ void TForm1::salvarGrafico(Grafico *grafico)
 {
     const QString caminho = escolherArquivo(QStringLiteral("Salvar gráfico"), true);
     if (!caminho.isEmpty() &&
-        !gravarGrafico(grafico, caminho,
-                       controleDe(grafico).definicao.lugar.size() * ampliacaoDaImpressao))
+        !gravarNaImpressao([&](double razao) { return gravarGrafico(grafico, caminho, razao); }))
         avisarFalha(caminho);
+}
+
+// The design at whole device pixels, at least twice its own size whatever the window's, laid out
+// with the fonts a screen of that ratio gets: the design's bitmap font does not grow. The window
+// is laid out again for its screen before it next paints.
+bool TForm1::gravarNaImpressao(const std::function<bool(double razao)> &gravar)
+{
+    const double razao =
+        std::max(devicePixelRatioF(), std::ceil(ampliacaoDaImpressao / escala.fator));
+    aplicarEscala(razao);
+    const bool gravado = gravar(razao);
+    aplicarEscala();
+    return gravado;
 }
 
 void TForm1::salvarDados()
@@ -166,8 +183,11 @@ bool TForm1::gravarDados(const QString &caminho)
 QString TForm1::escolherArquivo(const QString &titulo, bool imagem)
 {
     const QStringList &filtros = imagem ? filtrosDeImagem : filtrosDeDados;
-    const QString pasta = QStandardPaths::writableLocation(
-        imagem ? QStandardPaths::PicturesLocation : QStandardPaths::DocumentsLocation);
+    // A desktop may name a folder it has not made; then the home folder.
+    QString pasta = QStandardPaths::writableLocation(imagem ? QStandardPaths::PicturesLocation
+                                                            : QStandardPaths::DocumentsLocation);
+    if (!QDir(pasta).exists())
+        pasta = QDir::homePath();
     const QString extensao = extensaoDoFiltro(filtros.front());
     QFileDialog dialogo(this, titulo,
                         QDir(pasta).filePath(nomeDatado(QDateTime::currentDateTime(), extensao)),

@@ -319,7 +319,7 @@ void TForm1::centralizarNaTela()
 }
 
 // The whole design laid out again for the window's size: places, font, pens and borders.
-void TForm1::aplicarEscala()
+void TForm1::aplicarEscala(std::optional<double> razaoDePixels)
 {
     escala = Escala::para(size(), tamanhoDoDesenho);
     std::vector<Legenda> legendas;
@@ -327,7 +327,7 @@ void TForm1::aplicarEscala()
         if (qobject_cast<QLabel *>(c.widget) && !c.definicao.texto.isEmpty())
             legendas.push_back({c.definicao.texto, c.definicao.lugar.width()});
     }
-    setFont(fonteNaEscala(escala.fator, devicePixelRatioF(), legendas));
+    setFont(fonteNaEscala(escala.fator, razaoDePixels.value_or(devicePixelRatioF()), legendas));
     usarFonteDasLeituras();
     const int borda = std::max(1, escala.tamanho(1));
     for (const Controle &c : controles) {

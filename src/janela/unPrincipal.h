@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -87,7 +88,8 @@ private:
     void ligarEventos();
     void definirOrdemDeTabulacao();
     void centralizarNaTela();
-    void aplicarEscala();
+    // At the screen's device pixel ratio, or at another for an image made at it.
+    void aplicarEscala(std::optional<double> razaoDePixels = std::nullopt);
     void usarFonteDasLeituras();
     Controle &controleDe(const QWidget *widget);
     void colocar(QWidget *controle, const QRect &lugar);
@@ -168,6 +170,7 @@ private:
     void salvarGrafico(Grafico *grafico);
     QString escolherArquivo(const QString &titulo, bool imagem);
     bool gravarDados(const QString &caminho);
+    bool gravarNaImpressao(const std::function<bool(double razao)> &gravar);
     void avisarFalha(const QString &caminho);
 
     QAction *acaoAcompanhar, *acaoCopiarJanela, *acaoSalvarImagem, *acaoSalvarDados;
