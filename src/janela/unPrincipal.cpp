@@ -669,12 +669,18 @@ void TForm1::FormPaint(QPainter &p)
         desenharFiguraEstatica(p);
     if (!pontoNoCirculo || longeDoRaio(p))
         return;
+    // The radius and its projections lie within its area; only the axes reach beyond it.
+    const bool tocaORaio = !p.hasClipping() || p.clipBoundingRect().intersects(areaDoRaio());
     prepararCaneta(p);
-    p.save();
-    emPixelsDoDesenho(p);
-    desenharRaio(p, *pontoNoCirculo);
-    p.restore();
+    if (tocaORaio) {
+        p.save();
+        emPixelsDoDesenho(p);
+        desenharRaio(p, *pontoNoCirculo);
+        p.restore();
+    }
     redesenharEixos(p, origem);
+    if (!tocaORaio)
+        return;
     emPixelsDoDesenho(p);
     desenharProjecoes(p, *pontoNoCirculo);
 }
