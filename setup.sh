@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-programa=(cmake make g++ qt6-base-dev libqcustomplot-dev libqt6svg6 qt6-translations-l10n fonts-dejavu-core
+programa=(cmake make g++ qt6-base-dev libqcustomplot-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n fonts-dejavu-core
     fonts-wine fonts-liberation2)
 testes=(xvfb xauth xdotool x11-utils imagemagick openbox dbus-daemon desktop-file-utils appstream procps clang-format
     clang libclang-rt-dev)

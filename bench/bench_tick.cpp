@@ -1,12 +1,14 @@
-// Cost of one tick with the repaint it causes, with charts of growing length, the memory per
-// stored point, how many ticks a 10 ms timer really delivers per second and the processor share
-// they take, and one chart's redrawing beside a plain QCustomPlot graph of the same points.
+// Cost of one tick with the repaint it causes, with charts of growing length (whole history and
+// following the last turns), the memory per stored point, how many ticks a 10 ms timer really
+// delivers per second and the processor share they take at the design size and at a classroom's
+// 1.75 times it, and one chart's redrawing beside a plain QCustomPlot graph of the same points.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_tick
 #include "grafico.h"
 #include "linha.h"
 #include "memoria.h"
 #include "unPrincipal.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -206,6 +208,15 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
         std::printf("cpu_share interval_ms=10 share=%.3f\n", parcelaDoProcessador(janela, 10));
     }
+    {
+        // A projector's maximised window: the design scaled by a fraction.
+        TForm1 janela;
+        janela.resize(janela.size() * 1.75);
+        janela.show();
+        QCoreApplication::processEvents();
+        std::printf("cpu_share interval_ms=10 scale=1.75 share=%.3f\n",
+                    parcelaDoProcessador(janela, 10));
+    }
     compararGraficos();
 
     // One window per length, their ticks taken in turn, so that every length meets the same
@@ -231,6 +242,20 @@ int main(int argc, char *argv[])
     }
     for (std::size_t k = 0; k < janelas.size(); ++k)
         std::printf("tick_us points=%zu median=%.1f\n", comprimentos[k], mediana(tempos[k]));
+
+    // The same windows following the last two turns: the tick should not grow with the points.
+    for (const auto &janela : janelas)
+        janela->findChild<QAction *>(QStringLiteral("acaoAcompanhar"))->setChecked(true);
+    QCoreApplication::processEvents();
+    for (auto &t : tempos)
+        t.clear();
+    for (int rodada = 0; rodada < 1000; ++rodada) {
+        for (std::size_t k = 0; k < janelas.size(); ++k)
+            tempos[k].push_back(tempoDoTique(*janelas[k]));
+    }
+    for (std::size_t k = 0; k < janelas.size(); ++k)
+        std::printf("tick_us points=%zu follow=on median=%.1f\n", comprimentos[k],
+                    mediana(tempos[k]));
     std::printf("bytes_per_point %.2f\n", porPonto);
     return 0;
 }

@@ -465,6 +465,8 @@ void TesteMaos::menuDaFigura()
     QVERIFY2(textos.contains("Ângulos notáveis|Ctrl+N"), qPrintable(textos.join(", ")));
     QVERIFY(textos.contains("Tela cheia|F11"));
     QVERIFY(textos.contains("Próximo grau|Right"));
+    QVERIFY(textos.contains("Salvar imagem…|Ctrl+S"));
+    QVERIFY(textos.contains("Acompanhar as últimas voltas|"));
     QVERIFY(acao("acaoAngulosNotaveis")->isShortcutVisibleInContextMenu());
 }
 

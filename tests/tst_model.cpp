@@ -1,12 +1,17 @@
-// The angle model: readout texts, number formats, the step arithmetic and typed whole numbers.
+// The angle model: readout texts, number formats, the step arithmetic and typed whole numbers,
+// the poles between two angles, the points' angles as runs and their CSV rows.
 #include "angulo.h"
 #include "conversao.h"
 #include "formatos.h"
+#include "historico.h"
+#include "planilha.h"
 #include "textosDigitados.h"
 
 #include <QTest>
 
+#include <charconv>
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -35,6 +40,15 @@ private slots:
     void separadoresDoLocal();
     void textoParaInteiro_data();
     void textoParaInteiro();
+    void poloEntre_data();
+    void poloEntre();
+    void angulosEmCorridas_data();
+    void angulosEmCorridas();
+    void linhaDaPlanilha_data();
+    void linhaDaPlanilha();
+    void textoExatoReleOMesmoDouble();
+    void pontosEmDuasVoltas_data();
+    void pontosEmDuasVoltas();
 };
 
 void TesteModelo::leituras_data()
@@ -281,6 +295,147 @@ void TesteModelo::textoParaInteiro()
     QCOMPARE(valor.has_value(), aceito);
     if (aceito)
         QTEST(*valor, "valor");
+}
+
+void TesteModelo::poloEntre_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<bool>("polo");
+
+    QTest::newRow("step 10 over 90") << 85 << 95 << true;
+    QTest::newRow("step 7 over 90") << 89 << 96 << true;
+    QTest::newRow("backwards over 90") << 95 << 85 << true;
+    QTest::newRow("step -10 over -90") << -85 << -95 << true;
+    QTest::newRow("over 270") << 265 << 275 << true;
+    QTest::newRow("onto the pole") << 80 << 90 << false;
+    QTest::newRow("from the pole") << 90 << 100 << false;
+    QTest::newRow("step 1 beside it") << 89 << 90 << false;
+    QTest::newRow("no pole between") << 0 << 89 << false;
+    QTest::newRow("step 0") << 85 << 85 << false;
+    QTest::newRow("two poles") << 0 << 300 << true;
+    QTest::newRow("over the pole near the top") << 2147483605 << 2147483615 << true;
+    QTest::newRow("up to the top of the range") << INT_MAX - 5 << INT_MAX << false;
+    QTest::newRow("whole range") << INT_MIN << INT_MAX << true;
+    QTest::newRow("bottom of the range") << INT_MIN << INT_MIN + 3 << false;
+}
+
+// Poles at 90 + k * 180 strictly between, in either order; 2147483610 is the range's last.
+void TesteModelo::poloEntre()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QTEST(::poloEntre(a, b), "polo");
+    QTEST(::poloEntre(b, a), "polo");
+}
+
+void TesteModelo::angulosEmCorridas_data()
+{
+    QTest::addColumn<QList<int>>("angulos");
+    QTest::addColumn<int>("corridas");
+
+    QList<int> umaVolta;
+    for (int a = 0; a < 360; ++a)
+        umaVolta << a;
+    QTest::newRow("one step") << umaVolta << 1;
+    QTest::newRow("none") << QList<int>{} << 0;
+    QTest::newRow("one point") << QList<int>{7} << 1;
+    QTest::newRow("step changed") << QList<int>{0, 1, 2, 3, 5, 7, 9, 9, 9} << 3;
+    QTest::newRow("cleared and shown again") << QList<int>{0, 10, 20, 500, 501} << 2;
+    QTest::newRow("through the wrap")
+        << QList<int>{INT_MAX - 1, INT_MAX, INT_MIN, INT_MIN + 1} << 1;
+}
+
+// Every angle reads back, a run holds each steady step, and a day of one step is one run.
+void TesteModelo::angulosEmCorridas()
+{
+    QFETCH(QList<int>, angulos);
+    Historico historico;
+    for (const int a : angulos)
+        historico.acrescentar(a);
+    QCOMPARE(historico.quantidade(), static_cast<std::size_t>(angulos.size()));
+    for (qsizetype i = 0; i < angulos.size(); ++i)
+        QCOMPARE(historico.angulo(static_cast<std::size_t>(i)), angulos[i]);
+    QTEST(static_cast<int>(historico.trechos()), "corridas");
+    for (int i = 0; i < 8640000; ++i)
+        historico.acrescentar(somarPasso(historico.vazio() ? 0 : historico.ultimo(), 10));
+    QVERIFY(historico.trechos() <= static_cast<std::size_t>(angulos.size()) + 1);
+    historico.limpar();
+    QVERIFY(historico.vazio());
+}
+
+void TesteModelo::linhaDaPlanilha_data()
+{
+    QTest::addColumn<Separadores>("separadores");
+    QTest::addColumn<int>("angulo");
+    QTest::addColumn<QString>("cabecalho");
+    QTest::addColumn<QString>("linha");
+
+    const Separadores ponto{QChar('.'), QChar(',')};
+    QTest::newRow("comma, 0 degrees") << ptBR << 0 << "ponto;angulo;cosseno;seno;tangente\n"
+                                      << "3;0;1;0;0\n";
+    QTest::newRow("comma, 30 degrees") << ptBR << 30 << "ponto;angulo;cosseno;seno;tangente\n"
+                                       << "3;30;0,8660254037844386;0,5;0,5773502691896258\n";
+    QTest::newRow("comma, a pole") << ptBR << 90 << "ponto;angulo;cosseno;seno;tangente\n"
+                                   << "3;90;6,123233995736766e-17;1;\n";
+    QTest::newRow("point, a pole below zero")
+        << ponto << -270 << "ponto,angulo,cosseno,seno,tangente\n"
+        << "3,-270,-1.8369701987210297e-16,1,\n";
+    QTest::newRow("point, beside the pole")
+        << ponto << 89 << "ponto,angulo,cosseno,seno,tangente\n"
+        << "3,89,0.0174524064372836,0.9998476951563913,57.289961630759144\n";
+}
+
+// The values the charts hold for the angle, the tangent's cell empty at a pole.
+void TesteModelo::linhaDaPlanilha()
+{
+    QFETCH(Separadores, separadores);
+    QFETCH(int, angulo);
+    const Avaliacao a = avaliar(angulo);
+    QTEST(cabecalhoDaPlanilha(separadores), "cabecalho");
+    QTEST(::linhaDaPlanilha({.ponto = 3,
+                             .angulo = angulo,
+                             .cosseno = static_cast<double>(a.cosseno),
+                             .seno = static_cast<double>(a.seno),
+                             .tangente = static_cast<double>(a.tangente)},
+                            separadores),
+          "linha");
+}
+
+// Thousands of angles' values, and values beyond them, give back the very double.
+void TesteModelo::textoExatoReleOMesmoDouble()
+{
+    QList<double> valores{0.1, 1e16, -1e-300, 5e-324, 1.7976931348623157e308, 123456789.0};
+    for (int graus = -720; graus <= 720; ++graus) {
+        const Avaliacao a = avaliar(graus);
+        valores << static_cast<double>(a.cosseno) << static_cast<double>(a.tangente);
+    }
+    for (const double v : valores) {
+        const QString texto = textoExato(v, ptBR);
+        QVERIFY(!texto.contains('.'));
+        const QByteArray comPonto = texto.toLatin1().replace(',', '.');
+        double lido = 0;
+        std::from_chars(comPonto.data(), comPonto.data() + comPonto.size(), lido);
+        QCOMPARE(lido, v);
+    }
+}
+
+void TesteModelo::pontosEmDuasVoltas_data()
+{
+    QTest::addColumn<int>("passo");
+    QTest::addColumn<int>("pontos");
+
+    QTest::newRow("step 1") << 1 << 720;
+    QTest::newRow("step 10") << 10 << 72;
+    QTest::newRow("step -10") << -10 << 72;
+    QTest::newRow("step 7") << 7 << 102;
+    QTest::newRow("step 0") << 0 << 720;
+}
+
+void TesteModelo::pontosEmDuasVoltas()
+{
+    QFETCH(int, passo);
+    QTEST(static_cast<int>(::pontosEmDuasVoltas(passo)), "pontos");
 }
 
 QTEST_APPLESS_MAIN(TesteModelo)

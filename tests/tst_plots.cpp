@@ -1,5 +1,6 @@
-// The three charts: one point per tick, the line's pixels, breaks at the tangent's poles, zoom
-// and pan, and the drawing from summaries against a plain drawing of every segment.
+// The three charts: one point per tick, the line's pixels, breaks at the tangent's poles (those a
+// step lands on and those it passes over), zoom and pan, the follow mode, the right click's menu,
+// and the drawing from summaries against a plain drawing of every segment.
 #include "angulo.h"
 #include "carimbo.h"
 #include "eixos.h"
@@ -14,9 +15,11 @@
 #include "tracado.h"
 #include "unPrincipal.h"
 
+#include <QAction>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <bit>
 #include <cmath>
@@ -56,6 +59,11 @@ private slots:
     void coresDasLinhas();
     void tangenteInterrompidaNosPolos_data();
     void tangenteInterrompidaNosPolos();
+    void tangenteNaoCruzaPoloSaltado_data();
+    void tangenteNaoCruzaPoloSaltado();
+    void acompanharAsUltimasVoltas();
+    void acompanharDepoisDeDesfazerAmpliacao();
+    void cliqueDireitoPedeMenuArrastoNao();
     void linhaNasPontasDaFaixa_data();
     void linhaNasPontasDaFaixa();
     void ampliarEDesfazer();
@@ -153,12 +161,20 @@ private:
             outra->Timer1Timer();
         return outra;
     }
+    // A drag shorter than the start of a drag goes first as far as one, as a hand does: it is
+    // then a drag, not a click.
     static void arrastar(Grafico *g, Qt::MouseButton botao, QPoint de, QPoint para)
     {
         QTest::mousePress(g, botao, {}, de);
-        QMouseEvent movimento(QEvent::MouseMove, para, g->mapToGlobal(para), Qt::NoButton, botao,
-                              {});
-        QApplication::sendEvent(g, &movimento);
+        const auto mover = [&](QPoint ate) {
+            QMouseEvent movimento(QEvent::MouseMove, ate, g->mapToGlobal(ate), Qt::NoButton, botao,
+                                  {});
+            QApplication::sendEvent(g, &movimento);
+        };
+        if ((para - de).manhattanLength() < QApplication::startDragDistance())
+            mover(de +
+                  QPoint(QApplication::startDragDistance(), QApplication::startDragDistance()));
+        mover(para);
         QTest::mouseRelease(g, botao, {}, para);
     }
 };
@@ -243,6 +259,123 @@ void TesteGraficos::tangenteInterrompidaNosPolos()
     const QRect longe(QPoint(coluna(g, ponto(0)), linha(g, 10)),
                       QPoint(coluna(g, ponto(45)), linha(g, -10)));
     QVERIFY(pixelsDaCor(img, verde, longe) > 0);
+}
+
+void TesteGraficos::tangenteNaoCruzaPoloSaltado_data()
+{
+    QTest::addColumn<int>("passo");
+    QTest::addColumn<int>("inicio");
+    QTest::addColumn<int>("quantos");
+    QTest::addColumn<QList<int>>("antesDoPolo"); // the points just before a pole passed over
+
+    QTest::newRow("step 10 from 5: 85 to 95, 265 to 275") << 10 << 5 << 36 << QList<int>{8, 26};
+    QTest::newRow("step 7: 84 to 91, 266 to 273") << 7 << 0 << 45 << QList<int>{12, 38};
+    QTest::newRow("step -10 from -5: -85 to -95") << -10 << -5 << 36 << QList<int>{8, 26};
+}
+
+// Between the two points either side of a pole the step passes over, nothing green comes near
+// the chart's middle: their neighbours' segments stay beyond +-3. Elsewhere the line crosses it.
+// The points themselves stay, none of them a gap.
+void TesteGraficos::tangenteNaoCruzaPoloSaltado()
+{
+    QFETCH(int, passo);
+    QFETCH(int, inicio);
+    QFETCH(int, quantos);
+    QFETCH(QList<int>, antesDoPolo);
+    for (int i = 1; i != passo; i += passo > 0 ? 1 : -1)
+        controle<Setas>("UpDown1")->passo(passo > 0 ? +1 : -1);
+    janela->angulo = inicio;
+    tiques(quantos);
+    Grafico *g = grafico("Chart1");
+    QCOMPARE(g->serie()->quantidade(), static_cast<std::size_t>(quantos));
+    const QImage img = imagem(g);
+    const QColor verde(0, 128, 0);
+    for (const int i : antesDoPolo) {
+        const QRect entre(QPoint(coluna(g, i), linha(g, 3)),
+                          QPoint(coluna(g, i + 1), linha(g, -3)));
+        QCOMPARE(pixelsDaCor(img, verde, entre), 0);
+        QVERIFY(!g->serie()->ehLacuna(i) && !g->serie()->ehLacuna(i + 1));
+        QVERIFY(!g->serie()->ligadoAoAnterior(i + 1));
+    }
+    const QRect noZero(QPoint(coluna(g, 0), linha(g, 3)), QPoint(coluna(g, 3), linha(g, -3)));
+    QVERIFY(pixelsDaCor(img, verde, noZero) > 0);
+}
+
+// Two turns' worth of points at the step, scrolling; before there are that many, the scale they
+// will have; off, the whole history again.
+void TesteGraficos::acompanharAsUltimasVoltas()
+{
+    auto *acompanhar = controle<QAction>("acaoAcompanhar");
+    QVERIFY(acompanhar->isCheckable());
+    QVERIFY(!acompanhar->isChecked());
+    controle<Setas>("UpDown1")->passo(+9);
+    acompanhar->setChecked(true);
+    tiques(30);
+    for (const char *nome : {"Chart1", "Chart2", "Chart3"})
+        QCOMPARE(grafico(nome)->xAxis->range(), QCPRange(0, 71));
+    tiques(470);
+    for (const char *nome : {"Chart1", "Chart2", "Chart3"})
+        QCOMPARE(grafico(nome)->xAxis->range(), QCPRange(428, 499));
+    for (int i = 0; i < 10; ++i)
+        controle<Setas>("UpDown1")->passo(-1);
+    tiques(1);
+    QCOMPARE(grafico("Chart3")->xAxis->range(), QCPRange(0, 719));
+    tiques(1000);
+    QCOMPARE(grafico("Chart3")->xAxis->range(), QCPRange(781, 1500));
+    acompanhar->setChecked(false);
+    QCOMPARE(grafico("Chart3")->xAxis->range(), QCPRange(0, 1500));
+}
+
+// A zoom stays put while the points come; undone, the axis follows the last points again.
+void TesteGraficos::acompanharDepoisDeDesfazerAmpliacao()
+{
+    controle<QAction>("acaoAcompanhar")->setChecked(true);
+    controle<Setas>("UpDown1")->passo(+9);
+    tiques(200);
+    Grafico *g = grafico("Chart2");
+    const QRect area = g->axisRect()->rect();
+    arrastar(g, Qt::LeftButton, area.topLeft() + QPoint(20, 20), area.center());
+    QVERIFY(g->ampliado());
+    const QCPRange ampliada = g->xAxis->range();
+    tiques(50);
+    QCOMPARE(g->xAxis->range(), ampliada);
+    arrastar(g, Qt::LeftButton, area.center(), area.topLeft() + QPoint(10, 10));
+    QVERIFY(!g->ampliado());
+    QCOMPARE(g->xAxis->range(), QCPRange(178, 249));
+    QCOMPARE(grafico("Chart3")->xAxis->range(), QCPRange(178, 249));
+}
+
+// On a chart of its own, as the chart knows nothing of the window's menus.
+void TesteGraficos::cliqueDireitoPedeMenuArrastoNao()
+{
+    Grafico g(QStringLiteral("Series1"), Qt::blue, 1, nullptr);
+    g.resize(336, 180);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    for (int i = 0; i < 100; ++i)
+        g.acrescentar(std::sin(i * 0.1));
+    QSignalSpy menus(&g, &Grafico::menuPedido);
+    const QPoint centro = g.axisRect()->rect().center();
+
+    // A click whose hand trembles by a pixel.
+    QTest::mousePress(&g, Qt::RightButton, {}, centro);
+    QMouseEvent tremor(QEvent::MouseMove, centro + QPoint(1, 0),
+                       g.mapToGlobal(centro + QPoint(1, 0)), Qt::NoButton, Qt::RightButton, {});
+    QApplication::sendEvent(&g, &tremor);
+    QTest::mouseRelease(&g, Qt::RightButton, {}, centro + QPoint(1, 0));
+    QCOMPARE(menus.count(), 1);
+    QCOMPARE(menus.at(0).at(0).toPoint(), g.mapToGlobal(centro + QPoint(1, 0)));
+    QVERIFY(!g.ampliado());
+    QCOMPARE(g.xAxis->range(), QCPRange(0, 99));
+
+    arrastar(&g, Qt::RightButton, centro, centro + QPoint(-30, 0));
+    QCOMPARE(menus.count(), 1);
+    QVERIFY(g.ampliado());
+
+    QContextMenuEvent tecla(QContextMenuEvent::Keyboard, centro, g.mapToGlobal(centro));
+    QApplication::sendEvent(&g, &tecla);
+    QCOMPARE(menus.count(), 2);
+    QVERIFY(tecla.isAccepted());
 }
 
 void TesteGraficos::linhaNasPontasDaFaixa_data()
@@ -391,30 +524,36 @@ void TesteGraficos::resumoIgualASegmentos_data()
 {
     QTest::addColumn<QList<double>>("valores");
     QTest::addColumn<QList<qsizetype>>("lacunas");
+    QTest::addColumn<QList<qsizetype>>("cortes"); // points not joined to the one before
     QTest::addColumn<QCPRange>("faixaX");
     QTest::addColumn<QCPRange>("faixaY");
 
     const auto tangentes = [](int passo, int quantos, QList<double> &valores,
-                              QList<qsizetype> &polos) {
+                              QList<qsizetype> &polos, QList<qsizetype> &saltados) {
         for (int i = 0; i < quantos; ++i) {
             const Avaliacao a = avaliar(i * passo);
             valores << static_cast<double>(a.tangente);
             if (!a.tangenteDefinida)
                 polos << i;
+            if (i > 0 && poloEntre((i - 1) * passo, i * passo))
+                saltados << i;
         }
     };
-    QList<double> passo1, passo10;
-    QList<qsizetype> polos1, polos10;
-    tangentes(1, 5000, passo1, polos1);
-    tangentes(10, 500, passo10, polos10);
+    QList<double> passo1, passo10, passo7;
+    QList<qsizetype> polos1, polos10, polos7, saltados7, nenhum;
+    tangentes(1, 5000, passo1, polos1, nenhum);
+    tangentes(10, 500, passo10, polos10, nenhum);
+    tangentes(7, 3000, passo7, polos7, saltados7);
     // Beyond the axis both ways, with two gaps in most columns.
     QList<double> aoAcaso;
-    QList<qsizetype> aCadaSete;
+    QList<qsizetype> aCadaSete, aCadaCinco;
     QRandomGenerator gerador(7);
     for (int i = 0; i < 4000; ++i) {
         aoAcaso << gerador.bounded(120.0) - 60;
         if (i % 7 == 3)
             aCadaSete << i;
+        if (i % 5 == 1)
+            aCadaCinco << i;
     }
     aoAcaso[1000] = 1e9;
     aoAcaso[2000] = -3e15;
@@ -424,31 +563,40 @@ void TesteGraficos::resumoIgualASegmentos_data()
         alternados << (i % 3 == 0 ? 2e-8 : (i % 3 == 1 ? 5.0 : -5.0));
 
     QTest::newRow("tangent at step 1, poles as gaps")
-        << passo1 << polos1 << QCPRange() << QCPRange();
-    QTest::newRow("tangent at step 10") << passo10 << polos10 << QCPRange() << QCPRange();
+        << passo1 << polos1 << nenhum << QCPRange() << QCPRange();
+    QTest::newRow("tangent at step 10") << passo10 << polos10 << nenhum << QCPRange() << QCPRange();
+    QTest::newRow("tangent at step 7, poles passed over cut")
+        << passo7 << polos7 << saltados7 << QCPRange() << QCPRange();
+    QTest::newRow("step 7 zoomed, a cut a few columns")
+        << passo7 << polos7 << saltados7 << QCPRange(100, 400) << QCPRange(-30, 30);
     QTest::newRow("values beyond the axis, many gaps")
-        << aoAcaso << aCadaSete << QCPRange() << QCPRange();
+        << aoAcaso << aCadaSete << nenhum << QCPRange() << QCPRange();
+    QTest::newRow("gaps and cuts in every column")
+        << aoAcaso << aCadaSete << aCadaCinco << QCPRange() << QCPRange();
     QTest::newRow("fewer points than pixels")
-        << passo1.mid(60, 150) << QList<qsizetype>{30} << QCPRange() << QCPRange();
+        << passo1.mid(60, 150) << QList<qsizetype>{30} << QList<qsizetype>{31, 90} << QCPRange()
+        << QCPRange();
     QTest::newRow("zoomed into the sweep")
-        << passo1 << polos1 << QCPRange(700, 1300) << QCPRange(-5, 5);
+        << passo1 << polos1 << nenhum << QCPRange(700, 1300) << QCPRange(-5, 5);
     QTest::newRow("deep zoom into the keys, points far off both sides")
-        << passo1 << polos1 << QCPRange(100.2, 100.2000001) << QCPRange(-5, 5);
+        << passo1 << polos1 << nenhum << QCPRange(100.2, 100.2000001) << QCPRange(-5, 5);
     QTest::newRow("deep zoom, values far off the plot")
-        << alternados << QList<qsizetype>{} << QCPRange(0, 39999) << QCPRange(1e-8, 4e-8);
+        << alternados << nenhum << nenhum << QCPRange(0, 39999) << QCPRange(1e-8, 4e-8);
 }
 
-// The reference is every segment whose ends are not gaps, placed by QCustomPlot's own mapping
-// (each point on its whole pixel column) and clipped by the painter to the frame.
+// The reference is every segment whose ends are not gaps and whose second end is not cut, placed by
+// QCustomPlot's own mapping (each point on its whole pixel column) and clipped by the painter to
+// the frame.
 void TesteGraficos::resumoIgualASegmentos()
 {
     QFETCH(QList<double>, valores);
     QFETCH(QList<qsizetype>, lacunas);
+    QFETCH(QList<qsizetype>, cortes);
     QFETCH(QCPRange, faixaX);
     QFETCH(QCPRange, faixaY);
     Grafico *g = grafico("Chart1");
     for (qsizetype i = 0; i < valores.size(); ++i)
-        g->acrescentar(valores[i], lacunas.contains(i));
+        g->acrescentar(valores[i], lacunas.contains(i), cortes.contains(i));
     if (faixaX.size() > 0) {
         g->xAxis->setRange(faixaX);
         g->yAxis->setRange(faixaY);
@@ -471,7 +619,7 @@ void TesteGraficos::resumoIgualASegmentos()
                        g->yAxis->coordToPixel(valores[i]));
     };
     for (qsizetype i = 1; i < valores.size(); ++i) {
-        if (!lacunas.contains(i - 1) && !lacunas.contains(i))
+        if (!lacunas.contains(i - 1) && !lacunas.contains(i) && !cortes.contains(i))
             p.drawLine(QLineF(ponto(i - 1), ponto(i)));
     }
     p.end();

@@ -6,7 +6,9 @@
 #include "grade.h"
 #include "linha.h"
 #include "moldura.h"
+#include "razao.h"
 
+#include <QApplication>
 #include <QRubberBand>
 #include <bit>
 
@@ -134,9 +136,9 @@ void Grafico::usarSeparadores(Separadores s)
     update();
 }
 
-void Grafico::acrescentar(double y, bool lacuna)
+void Grafico::acrescentar(double y, bool lacuna, bool cortadoDoAnterior)
 {
-    linha->acrescentar(y, lacuna);
+    linha->acrescentar(y, lacuna, cortadoDoAnterior);
     if (!foiAmpliado)
         seguirPontos();
     update(zonaDosPontos());
@@ -150,6 +152,16 @@ void Grafico::limpar()
     update(zonaDosPontos());
 }
 
+void Grafico::acompanhar(std::size_t pontos)
+{
+    if (pontos == acompanhados)
+        return;
+    acompanhados = pontos;
+    if (!foiAmpliado)
+        seguirPontos();
+    update();
+}
+
 // What the points change: the plot with its frame, and the bottom axis below it. Above and left
 // of the plot nothing follows them.
 QRect Grafico::zonaDosPontos() const
@@ -161,10 +173,17 @@ QRect Grafico::zonaDosPontos() const
 }
 
 // The bottom axis spans the points present. An axis cannot span nothing, so with fewer than two
-// points it shows 0 to 1, where no line is drawn anyway.
+// points it shows 0 to 1, where no line is drawn anyway. Following the last points, it keeps
+// their span from the start, so that the scale stays as the points come.
 void Grafico::seguirPontos()
 {
     const std::size_t n = linha->quantidade();
+    if (acompanhados > 1) {
+        const std::size_t primeiro = n > acompanhados ? n - acompanhados : 0;
+        xAxis->setRange(static_cast<double>(primeiro),
+                        static_cast<double>(primeiro + acompanhados - 1));
+        return;
+    }
     xAxis->setRange(0, n < 2 ? 1.0 : static_cast<double>(n - 1));
 }
 
@@ -198,9 +217,12 @@ void Grafico::paintEvent(QPaintEvent *)
     // Moved to a screen of another pixel ratio.
     if (devicePixelRatioF() != razaoDasCanetas)
         escalar(fatorDaEscala, xAxis->tickLabelFont());
-    // QCustomPlot makes its label pictures for the buffers' ratio.
+    // QCustomPlot makes its label pictures for the buffers' ratio; an image or file of the chart
+    // at another gets its labels as text.
     setBufferDevicePixelRatio(devicePixelRatioF());
     QCPPainter pintor(this);
+    if (!pintaComoATela(pintor, devicePixelRatioF()))
+        pintor.setMode(QCPPainter::pmNoCaching);
     desenhar(&pintor);
 }
 
@@ -224,6 +246,8 @@ void Grafico::mousePressEvent(QMouseEvent *evento)
         return;
     botaoArrastando = evento->button();
     inicioDoArrasto = evento->pos();
+    arrastou = false;
+    ampliadoNoInicio = foiAmpliado;
     faixaXNoInicio = xAxis->range();
     faixaYNoInicio = yAxis->range();
     if (botaoArrastando == Qt::LeftButton) {
@@ -237,7 +261,9 @@ void Grafico::mouseMoveEvent(QMouseEvent *evento)
     if (botaoArrastando == Qt::LeftButton)
         retanguloDeAmpliacao->setGeometry(QRect(inicioDoArrasto, evento->pos()).normalized());
     if (botaoArrastando == Qt::RightButton) {
-        deslocar(evento->pos() - inicioDoArrasto);
+        const QPoint arrasto = evento->pos() - inicioDoArrasto;
+        arrastou = arrastou || arrasto.manhattanLength() >= QApplication::startDragDistance();
+        deslocar(arrasto);
         update();
     }
 }
@@ -247,6 +273,8 @@ void Grafico::mouseReleaseEvent(QMouseEvent *evento)
     if (evento->button() != botaoArrastando)
         return;
     botaoArrastando = Qt::NoButton;
+    if (evento->button() == Qt::RightButton && !arrastou)
+        pedirMenu(evento->globalPosition().toPoint());
     if (evento->button() != Qt::LeftButton)
         return;
     retanguloDeAmpliacao->hide();
@@ -258,6 +286,28 @@ void Grafico::mouseReleaseEvent(QMouseEvent *evento)
     else
         desfazerAmpliacao();
     update();
+}
+
+// A click is no pan: the few pixels it moved are given back, and the menu is asked for.
+void Grafico::pedirMenu(QPoint global)
+{
+    if (ampliadoNoInicio) {
+        xAxis->setRange(faixaXNoInicio);
+        yAxis->setRange(faixaYNoInicio);
+    } else {
+        desfazerAmpliacao();
+    }
+    update();
+    emit menuPedido(global);
+}
+
+// The mouse's menu comes at a right click's release, once it is known not to be a drag; the
+// keyboard's comes at once. Either way the event stops here, not at the window below.
+void Grafico::contextMenuEvent(QContextMenuEvent *evento)
+{
+    evento->accept();
+    if (evento->reason() != QContextMenuEvent::Mouse)
+        emit menuPedido(evento->globalPos());
 }
 
 // The wheel does not zoom these charts.

@@ -22,12 +22,19 @@ public:
     // These only mark the chart for redrawing, so several changes cost one redraw.
     void usarSeparadores(Separadores s);
     void escalar(double fator, const QFont &fonte);
-    // A gap is kept but not drawn: the tangent at its poles.
-    void acrescentar(double y, bool lacuna = false);
+    // A gap is kept but not drawn: the tangent at its poles. A point cut off is not joined to
+    // the one before it: the tangent after a pole between them.
+    void acrescentar(double y, bool lacuna = false, bool cortadoDoAnterior = false);
     void limpar();
+    // The bottom axis follows the last `pontos` points, scrolling; 0: it spans them all.
+    void acompanhar(std::size_t pontos);
 
     Linha *serie() const { return linha; }
     bool ampliado() const { return foiAmpliado; }
+
+signals:
+    // A right click without a drag, or the keyboard's menu key: the chart's menu is wanted there.
+    void menuPedido(QPoint global);
 
 protected:
     void paintEvent(QPaintEvent *evento) override;
@@ -36,6 +43,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *evento) override;
     void mouseReleaseEvent(QMouseEvent *evento) override;
     void wheelEvent(QWheelEvent *evento) override;
+    void contextMenuEvent(QContextMenuEvent *evento) override;
 
 private:
     class Marcas;
@@ -46,6 +54,7 @@ private:
     void ampliar(const QRect &retangulo);
     void desfazerAmpliacao();
     void deslocar(QPoint arrasto);
+    void pedirMenu(QPoint global);
 
     Linha *linha;
     QSharedPointer<Marcas> marcas;
@@ -55,10 +64,14 @@ private:
     double fatorDaEscala = 1;
     qreal razaoDasCanetas = 1;
     bool foiAmpliado = false;
+    std::size_t acompanhados = 0;
     int arrastoParaAmpliar = 0;
     int folgaDosPontos = 0;
     Qt::MouseButton botaoArrastando = Qt::NoButton;
     QPoint inicioDoArrasto;
+    // A right press that has not yet moved past the drag distance is a click, not a pan.
+    bool arrastou = false;
+    bool ampliadoNoInicio = false;
     QCPRange faixaXNoInicio;
     QCPRange faixaYNoInicio;
     QRubberBand *retanguloDeAmpliacao;

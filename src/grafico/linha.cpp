@@ -78,16 +78,20 @@ Linha::Linha(QColor cor, QCPAxis *eixoX, QCPAxis *eixoY) : QCPAbstractPlottable(
     setSelectable(QCP::stNone);
 }
 
-void Linha::acrescentar(double y, bool lacuna)
+// A gap is a point cut off from both its neighbours: it lights nothing of its own.
+void Linha::acrescentar(double y, bool lacuna, bool cortadoDoAnterior)
 {
-    lacunas.acrescentar(pontos.tamanho(), y, lacuna);
+    const std::size_t i = pontos.tamanho();
+    quebras.acrescentar(i, y, lacuna || cortadoDoAnterior);
+    if (lacuna)
+        quebras.cortarAntes(i + 1);
     pontos.acrescentar(y);
 }
 
 void Linha::limpar()
 {
     pontos.limpar();
-    lacunas.limpar();
+    quebras.limpar();
     resumos.limpar();
 }
 
@@ -126,9 +130,9 @@ std::pair<std::size_t, double> Linha::ultimoDaColuna(std::size_t primeiro, doubl
     return {ultimo, x};
 }
 
-// The points primeiro..ultimo share column x: each run of them between gaps is a vertical line
-// from its lowest to its highest value, the same pixels as its segments. Answers the values of
-// the column's first and last points.
+// The points primeiro..ultimo share column x: each run of them between cuts is a vertical line
+// from its lowest to its highest value, the same pixels as its segments; a run of one point has
+// none. Answers the values of the column's first and last points.
 std::pair<double, double> Linha::desenharColuna(std::size_t primeiro, std::size_t ultimo, double x,
                                                 std::optional<std::size_t> coluna, Alturas &alturas,
                                                 Tracos &tracos)
@@ -137,19 +141,20 @@ std::pair<double, double> Linha::desenharColuna(std::size_t primeiro, std::size_
     const auto incluir = [&](const Piramide::Faixa &f) {
         alturas.incluir(linhaDe(f.maior), linhaDe(f.menor));
     };
-    auto [lacuna, fim] = lacunas.entre(primeiro, ultimo);
+    // A cut before the column's first point parts it from the column before, not within it.
+    auto [corte, fim] = quebras.entre(primeiro + 1, ultimo);
     std::size_t de = primeiro;
-    for (; lacuna < fim && !alturas.completa(); ++lacuna) {
-        const std::size_t ate = lacunas.indice(lacuna);
-        // A run between two gaps of this column was summarised as it was recorded.
+    for (; corte < fim && !alturas.completa(); ++corte) {
+        const std::size_t ate = quebras.indice(corte);
+        // A run between two cuts of this column was summarised as it was recorded.
         if (ate > de + 1)
-            incluir(de == primeiro ? pontos.faixa(de, ate - 1) : lacunas.trechoAntes(lacuna));
-        de = ate + 1;
+            incluir(de == primeiro ? pontos.faixa(de, ate - 1) : quebras.trechoAntes(corte));
+        de = ate;
     }
-    // The run after the last gap, unless the column was covered before it; a column on the plot
+    // The run after the last cut, unless the column was covered before it; a column on the plot
     // keeps its summary for the next drawing.
     const Resumos::Resumo *resumo = nullptr;
-    if (lacuna == fim && ultimo > de) {
+    if (corte == fim && ultimo > de) {
         if (coluna) {
             resumo = &resumos.coluna(pontos, *coluna, de, ultimo);
             incluir(resumo->faixa);
@@ -197,7 +202,7 @@ void Linha::draw(QCPPainter *painter)
                 : std::nullopt;
         const auto [valorDoPrimeiro, valorDoUltimo] =
             desenharColuna(primeiro, ultimo, x, numero, alturas, tracos);
-        if (primeiro > inicio && !lacunas.contem(primeiro - 1) && !lacunas.contem(primeiro))
+        if (primeiro > inicio && !quebras.antes(primeiro))
             tracos.linhas.append(QLineF(anterior, QPointF(x, linhaDe(valorDoPrimeiro))));
         anterior = QPointF(x, linhaDe(valorDoUltimo));
         primeiro = ultimo + 1;

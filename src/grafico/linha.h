@@ -2,9 +2,9 @@
 // plot's width, however many points the line holds.
 #pragma once
 
-#include "lacunas.h"
 #include "mapa.h"
 #include "piramide.h"
+#include "quebras.h"
 #include "resumos.h"
 
 #include <qcustomplot.h>
@@ -18,12 +18,14 @@ class Linha : public QCPAbstractPlottable
 public:
     Linha(QColor cor, QCPAxis *eixoX, QCPAxis *eixoY);
 
-    // A gap keeps its value but is not drawn, and no segment joins it to its neighbours.
-    void acrescentar(double y, bool lacuna);
+    // A gap keeps its value but is not drawn, and no segment joins it to its neighbours; a
+    // point cut off is not joined to the point before it.
+    void acrescentar(double y, bool lacuna, bool cortadoDoAnterior);
     void limpar();
     std::size_t quantidade() const { return pontos.tamanho(); }
     double valor(std::size_t i) const { return pontos.valor(i); }
-    bool ehLacuna(std::size_t i) const { return lacunas.contem(i); }
+    bool ehLacuna(std::size_t i) const { return quebras.antes(i) && quebras.antes(i + 1); }
+    bool ligadoAoAnterior(std::size_t i) const { return !quebras.antes(i); }
 
     // The frame's lines lie on the plot area's left and bottom edges and one pixel beyond its
     // top and right; values at the ends of the ranges lie on them, so the line is drawn over
@@ -62,7 +64,7 @@ private:
                                              Tracos &tracos);
 
     Piramide pontos;
-    Lacunas lacunas;
+    Quebras quebras;
     Resumos resumos;
     // The axes' mappings as the drawing began; the chart's axes are linear and not reversed.
     Mapa paraX{*keyAxis()};

@@ -1,6 +1,7 @@
 #include "figura.h"
 
 #include "angulo.h"
+#include "razao.h"
 #include "tracado.h"
 
 #include <QPainter>
@@ -94,15 +95,20 @@ int Figura::direcaoEmGraus(QPoint naJanela, const Escala &escala)
 // as the figure draws them, and the radius's dotted projections.
 void Figura::pintar(QPainter &p, const Escala &escala, const Aparencia &aparencia)
 {
+    if (!pintaComoATela(p, aparencia.razaoDePixels)) {
+        pintarTudo(p, escala, aparencia);
+        return;
+    }
     const QPoint origem = regiao(escala).topLeft();
     p.drawPixmap(origem, figuraEstaticaPronta(escala, aparencia));
-    if (!pontoNoCirculo) {
+    // The radius and what goes with it lie within its area; only the axes reach beyond it.
+    const bool tocaORaio =
+        pontoNoCirculo && (!p.hasClipping() || p.clipBoundingRect().intersects(areaDoRaio(escala)));
+    if (!tocaORaio) {
         if (!eixosSuavizados.isNull())
             p.drawImage(origem, eixosSuavizados);
         return;
     }
-    if (longeDoRaio(p, escala))
-        return;
     const QPoint ponto = pontoNoCirculo->desvios.ponto();
     prepararCaneta(p, aparencia.fundo);
     p.save();
@@ -116,6 +122,29 @@ void Figura::pintar(QPainter &p, const Escala &escala, const Aparencia &aparenci
     if (const std::optional<QLine> linha = prolongamento())
         desenharPontilhada(p, *linha);
     desenharProjecoes(p, ponto);
+}
+
+// A vector file, or an image at other pixels than the screen's, gets every line drawn, each
+// once, rather than pictures cached at the screen's pixels.
+void Figura::pintarTudo(QPainter &p, const Escala &escala, const Aparencia &aparencia)
+{
+    p.save();
+    p.fillRect(regiao(escala), aparencia.fundo);
+    prepararCaneta(p, aparencia.fundo);
+    p.setFont(aparencia.fonte);
+    desenharRotulosDosEixos(p, escala);
+    emPixelsDoDesenho(p, escala);
+    desenharCirculo(p);
+    if (pontoNoCirculo && notaveis)
+        desenharArco(p, pontoNoCirculo->angulo);
+    if (pontoNoCirculo)
+        desenharRaio(p, pontoNoCirculo->desvios.ponto());
+    DesenhaEixos(p, centro.x(), centro.y(), raio);
+    if (const std::optional<QLine> linha = prolongamento())
+        desenharPontilhada(p, *linha);
+    if (pontoNoCirculo)
+        desenharProjecoes(p, pontoNoCirculo->desvios.ponto());
+    p.restore();
 }
 
 // Where the radius and its projections lie in the window, with room for the pen: all that a
@@ -202,15 +231,6 @@ const QPixmap &Figura::figuraEstaticaPronta(const Escala &escala, const Aparenci
     if (eixosSuavizados.isNull())
         DesenhaEixos(p, centro.x(), centro.y(), raio);
     return figuraEstatica;
-}
-
-// What follows the static figure lies within the radius's area, but for the axes drawn again
-// over the figure's own: a part of the window clipped away from that area needs none of it,
-// unless the axes are smoothed and a second stroke darkens their edges.
-bool Figura::longeDoRaio(const QPainter &p, const Escala &escala) const
-{
-    return eixosGravados.opaco() && p.hasClipping() &&
-           !p.clipBoundingRect().intersects(areaDoRaio(escala));
 }
 
 // The axes over the radius: smoothed ones laid once; sharp ones as the static figure recorded

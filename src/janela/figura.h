@@ -99,7 +99,7 @@ private:
     void prepararCaneta(QPainter &p, QColor fundo) const;
     static void emPixelsDoDesenho(QPainter &p, const Escala &escala);
     const QPixmap &figuraEstaticaPronta(const Escala &escala, const Aparencia &aparencia);
-    bool longeDoRaio(const QPainter &p, const Escala &escala) const;
+    void pintarTudo(QPainter &p, const Escala &escala, const Aparencia &aparencia);
     void redesenharEixos(QPainter &p, QPoint origem, const Escala &escala);
     static void desenharRotulosDosEixos(QPainter &p, const Escala &escala);
     static void desenharCirculo(QPainter &p);

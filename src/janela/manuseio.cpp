@@ -32,6 +32,9 @@ std::int32_t diferenca(std::int32_t a, std::int32_t b)
 
 } // namespace
 
+// An action of the window, so that its shortcut works wherever the focus is; a text box that
+// takes the same keys (the arrows, Ctrl+C in the angle's box) keeps them, as Qt lets a line edit
+// claim them first.
 QAction *TForm1::criarAcao(const char *nome, const QString &texto,
                            const QList<QKeySequence> &atalhos)
 {
@@ -175,6 +178,8 @@ void TForm1::contextMenuEvent(QContextMenuEvent *evento)
     menu.addActions(acoesDeGiro);
     menu.addSeparator();
     menu.addAction(acaoTelaCheia);
+    menu.addSeparator();
+    acrescentarAcoesDaJanela(&menu);
     menu.exec(evento->globalPos());
 }
 

@@ -11,11 +11,12 @@ QString tituloDoPrograma(const QString &caminhoDoPrograma)
     return nome.left(1) + nome.mid(1).toLower();
 }
 
-void mostrarMensagem(const QString &texto, double escala)
+namespace {
+
+void mostrar(QMessageBox::Icon icone, const QString &texto, double escala)
 {
     // No parent: the box centres itself on the screen, not on the window.
-    QMessageBox caixa(QMessageBox::NoIcon,
-                      tituloDoPrograma(QCoreApplication::applicationFilePath()), texto,
+    QMessageBox caixa(icone, tituloDoPrograma(QCoreApplication::applicationFilePath()), texto,
                       QMessageBox::Ok);
     caixa.setObjectName(QStringLiteral("Mensagem"));
     caixa.setDefaultButton(QMessageBox::Ok);
@@ -26,4 +27,16 @@ void mostrarMensagem(const QString &texto, double escala)
         caixa.setFont(fonte);
     }
     caixa.exec();
+}
+
+} // namespace
+
+void mostrarMensagem(const QString &texto, double escala)
+{
+    mostrar(QMessageBox::NoIcon, texto, escala);
+}
+
+void mostrarErro(const QString &texto, double escala)
+{
+    mostrar(QMessageBox::Warning, texto, escala);
 }

@@ -1,4 +1,5 @@
-// The program's one kind of message: a modal box with a text and an OK button.
+// The program's messages: a modal box with a text and an OK button, with a warning's icon where
+// something could not be done.
 #pragma once
 
 #include <QString>
@@ -7,5 +8,6 @@
 // the first character in lower case.
 QString tituloDoPrograma(const QString &caminhoDoPrograma);
 
-// Its text and button grow with the window's design, `escala` window pixels per design pixel.
+// Their text and button grow with the window's design, `escala` window pixels per design pixel.
 void mostrarMensagem(const QString &texto, double escala = 1);
+void mostrarErro(const QString &texto, double escala = 1);

@@ -59,6 +59,7 @@ TForm1::TForm1(QWidget *pai) : QWidget(pai)
     usarSeparadores(separadoresDe(QLocale::system()));
     ligarEventos();
     criarAcoesDeManuseio();
+    criarMenus();
     definirOrdemDeTabulacao();
     centralizarNaTela();
     Button1->setFocus();
@@ -326,7 +327,7 @@ void TForm1::centralizarNaTela()
 }
 
 // The whole design laid out again for the window's size: places, font, pens and borders.
-void TForm1::aplicarEscala()
+void TForm1::aplicarEscala(std::optional<double> razaoDePixels)
 {
     escala = Escala::para(size(), tamanhoDoDesenho);
     std::vector<Legenda> legendas;
@@ -334,7 +335,7 @@ void TForm1::aplicarEscala()
         if (qobject_cast<QLabel *>(c.widget) && !c.definicao.texto.isEmpty())
             legendas.push_back({c.definicao.texto, c.definicao.lugar.width()});
     }
-    setFont(fonteNaEscala(escala.fator, devicePixelRatioF(), legendas));
+    setFont(fonteNaEscala(escala.fator, razaoDePixels.value_or(devicePixelRatioF()), legendas));
     usarFonteDasLeituras();
     const int borda = std::max(1, escala.tamanho(1));
     for (const Controle &c : controles) {
@@ -475,10 +476,15 @@ void TForm1::limparFigura()
 
 void TForm1::acrescentarPontos(const Avaliacao &valores)
 {
+    // A pole the step passes over breaks the tangent's line as one it lands on does.
+    const bool poloPassado =
+        !angulosDosPontos.vazio() && poloEntre(angulosDosPontos.ultimo(), angulo);
+    angulosDosPontos.acrescentar(angulo);
     Chart3->acrescentar(static_cast<double>(valores.cosseno));
     Chart2->acrescentar(static_cast<double>(valores.seno));
     // At a pole the value is kept, but the line breaks there.
-    Chart1->acrescentar(static_cast<double>(valores.tangente), !valores.tangenteDefinida);
+    Chart1->acrescentar(static_cast<double>(valores.tangente), !valores.tangenteDefinida,
+                        poloPassado);
 }
 
 void TForm1::limparGraficos()
@@ -486,6 +492,7 @@ void TForm1::limparGraficos()
     Chart3->limpar();
     Chart2->limpar();
     Chart1->limpar();
+    angulosDosPontos.limpar();
 }
 
 void TForm1::avancar()

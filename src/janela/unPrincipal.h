@@ -4,12 +4,14 @@
 #include "escala.h"
 #include "figura.h"
 #include "formatos.h"
+#include "historico.h"
 
 #include <QHash>
 #include <QRect>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,6 +24,7 @@ class QFrame;
 class QKeySequence;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPainter;
 class QPushButton;
 class QTimer;
@@ -87,7 +90,8 @@ private:
     void ligarEventos();
     void definirOrdemDeTabulacao();
     void centralizarNaTela();
-    void aplicarEscala();
+    // At the screen's device pixel ratio, or at another for an image made at it.
+    void aplicarEscala(std::optional<double> razaoDePixels = std::nullopt);
     void usarFonteDasLeituras();
     Controle &controleDe(const QWidget *widget);
     void colocar(QWidget *controle, const QRect &lugar);
@@ -152,4 +156,27 @@ private:
     // The angle the figure shows; none before the first tick and after a clear.
     std::optional<std::int32_t> anguloMostrado;
     bool arrastando = false;
+
+    // The menus, the follow mode and what a class can keep of the charts: menus.cpp.
+public:
+    // The window-wide entries: follow mode, copy and save the window, save the data.
+    void acrescentarAcoesDaJanela(QMenu *menu);
+
+private:
+    void criarMenus();
+    void acompanharUltimasVoltas();
+    void abrirMenuDoGrafico(Grafico *grafico, QPoint global);
+    void copiarJanela();
+    void salvarImagem();
+    void salvarDados();
+    void copiarGrafico(Grafico *grafico);
+    void salvarGrafico(Grafico *grafico);
+    QString escolherArquivo(const QString &titulo, bool imagem);
+    bool gravarDados(const QString &caminho);
+    bool gravarNaImpressao(const std::function<bool(double razao)> &gravar);
+    void avisarFalha(const QString &caminho);
+
+    QAction *acaoAcompanhar, *acaoCopiarJanela, *acaoSalvarImagem, *acaoSalvarDados;
+    // The angle of every point the charts hold.
+    Historico angulosDosPontos;
 };

@@ -2,11 +2,21 @@
 // nearest double; every later value of an evaluation comes from that double.
 #include "angulo.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr long double grausParaRadianos = 0.017453292519943295769L;
+
+// The poles at or below the angle, counted from the one at 90 degrees: floor((angulo - 90) / 180).
+std::int64_t polosAte(std::int64_t angulo)
+{
+    const std::int64_t desde = angulo - 90;
+    return desde >= 0 ? desde / 180 : -((-desde + 179) / 180);
+}
+
+} // namespace
 
 // Poles are decided on whole degrees, in 64 bits so that angulo + 90 cannot overflow.
 bool tangenteDefinida(std::int32_t angulo)
@@ -14,7 +24,12 @@ bool tangenteDefinida(std::int32_t angulo)
     return (std::int64_t{angulo} + 90) % 180 != 0;
 }
 
-} // namespace
+bool poloEntre(std::int32_t a, std::int32_t b)
+{
+    const std::int64_t menor = std::min(a, b);
+    const std::int64_t maior = std::max(a, b);
+    return menor < maior && polosAte(maior - 1) > polosAte(menor);
+}
 
 Avaliacao avaliar(std::int32_t angulo)
 {

@@ -27,6 +27,11 @@ struct Leituras
 
 Avaliacao avaliar(std::int32_t angulo);
 
+// Poles lie at 90 + k * 180 whole degrees.
+bool tangenteDefinida(std::int32_t angulo);
+// Whether a pole lies strictly between the two angles, taken in either order.
+bool poloEntre(std::int32_t a, std::int32_t b);
+
 // The step is added as 32-bit two's complement: past the top the angle wraps to the bottom.
 std::int32_t somarPasso(std::int32_t angulo, std::int32_t passo);
 

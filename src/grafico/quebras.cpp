@@ -1,26 +1,32 @@
-#include "lacunas.h"
+#include "quebras.h"
 
 #include <algorithm>
 
-void Lacunas::acrescentar(std::size_t indice, double v, bool lacuna)
+void Quebras::acrescentar(std::size_t indice, double v, bool cortar)
 {
-    if (!lacuna) {
-        trechoAtual.incluir(v);
+    if (cortar)
+        cortarAntes(indice);
+    trechoAtual.incluir(v);
+}
+
+// A pole's point cuts after itself at once; the point after it may ask for the same cut.
+void Quebras::cortarAntes(std::size_t indice)
+{
+    if (!indices.empty() && indices.back() == indice)
         return;
-    }
     indices.push_back(indice);
     trechos.push_back(trechoAtual);
     trechoAtual = {};
 }
 
-void Lacunas::limpar()
+void Quebras::limpar()
 {
     std::vector<std::size_t>().swap(indices);
     std::vector<Piramide::Faixa>().swap(trechos);
     trechoAtual = {};
 }
 
-std::pair<std::size_t, std::size_t> Lacunas::entre(std::size_t primeiro, std::size_t ultimo) const
+std::pair<std::size_t, std::size_t> Quebras::entre(std::size_t primeiro, std::size_t ultimo) const
 {
     if (indices.empty())
         return {0, 0};
@@ -30,7 +36,7 @@ std::pair<std::size_t, std::size_t> Lacunas::entre(std::size_t primeiro, std::si
             static_cast<std::size_t>(ate - indices.begin())};
 }
 
-bool Lacunas::contem(std::size_t indice) const
+bool Quebras::antes(std::size_t indice) const
 {
     // The cosine and sine have none: no search for them.
     return !indices.empty() && std::binary_search(indices.begin(), indices.end(), indice);

@@ -1,0 +1,33 @@
+// Where a series' line is cut (before a point that follows a tangent's pole, and on both sides of
+// a pole's own point), with the extremes of the values between each two cuts: a pixel column
+// that holds many cuts is then drawn without reading its values again.
+#pragma once
+
+#include "piramide.h"
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+class Quebras
+{
+public:
+    // Every point of the series passes here, in order; cortar cuts the line just before it.
+    void acrescentar(std::size_t indice, double v, bool cortar);
+    // Cuts the line before the point of that index, the next one to come or the last one.
+    void cortarAntes(std::size_t indice);
+    void limpar();
+
+    // The cuts, by their order among the cuts, that lie within primeiro..ultimo: [de, ate).
+    std::pair<std::size_t, std::size_t> entre(std::size_t primeiro, std::size_t ultimo) const;
+    std::size_t indice(std::size_t corte) const { return indices[corte]; }
+    // Whether the line is cut just before the point of that index.
+    bool antes(std::size_t indice) const;
+    // The extremes of the values from cut corte - 1 (or the start) up to just before cut corte.
+    const Piramide::Faixa &trechoAntes(std::size_t corte) const { return trechos[corte]; }
+
+private:
+    std::vector<std::size_t> indices;
+    std::vector<Piramide::Faixa> trechos;
+    Piramide::Faixa trechoAtual;
+};
