@@ -177,6 +177,10 @@ void TesteMaos::maoSobreOCirculo()
     QTest::mouseRelease(janela.get(), Qt::LeftButton, {}, naDirecao(45));
     mover(QPoint(10, 430), Qt::NoButton);
     QCOMPARE(janela->cursor().shape(), Qt::ArrowCursor);
+    // A control never shows the circle's hand, nor a bar's place its own cursor.
+    for (const char *nome : {"Button1", "Chart3", "Label4", "UpDown1", "Panel1"})
+        QCOMPARE(controle<QWidget>(nome)->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(controle<QWidget>("Edit3")->cursor().shape(), Qt::IBeamCursor);
 }
 
 void TesteMaos::teclas_data()
@@ -195,6 +199,8 @@ void TesteMaos::teclas_data()
     QTest::newRow("shift → aos notáveis") << "Button2" << int(Qt::Key_Right) << true << true << 45;
     QTest::newRow("→ na caixa do ângulo") << "Edit3" << int(Qt::Key_Right) << false << false << 30;
     QTest::newRow("← na caixa do passo") << "Edit1" << int(Qt::Key_Left) << false << false << 30;
+    QTest::newRow("→ depois de pegar o ponto")
+        << "circulo" << int(Qt::Key_Right) << false << false << 31;
 }
 
 // From 30 degrees, with the focus on a button the arrows show the next or previous degree (15
@@ -209,8 +215,15 @@ void TesteMaos::teclas()
     ativar();
     mostrar(30);
     acao("acaoAngulosNotaveis")->setChecked(notaveis);
-    QWidget *alvo = controle<QWidget>(qPrintable(foco));
+    QWidget *alvo = controle<QWidget>(foco == "circulo" ? "Edit3" : qPrintable(foco));
     alvo->setFocus();
+    // A press on the point takes the focus out of the text box.
+    if (foco == "circulo") {
+        QTest::mouseClick(janela.get(), Qt::LeftButton, {}, naDirecao(30));
+        QCOMPARE(anguloMostrado(), 30);
+        alvo = QApplication::focusWidget();
+        QVERIFY(!qobject_cast<QLineEdit *>(alvo));
+    }
     QTest::keyClick(alvo, static_cast<Qt::Key>(tecla), shift ? Qt::ShiftModifier : Qt::NoModifier);
     QCOMPARE(anguloMostrado(), esperado);
     QCOMPARE(pontos("Chart3"), esperado == 30 ? 1u : 2u);

@@ -51,8 +51,14 @@ QAction *TForm1::criarAcao(const char *nome, const QString &texto,
 // point where the focus is on a button.
 void TForm1::criarAcoesDeManuseio()
 {
-    // For the open hand over the circle.
+    // For the open hand over the circle. The controls keep their own cursors: they would take
+    // the window's, and a pointer that leaves the circle straight onto one would keep the hand.
     setMouseTracking(true);
+    for (QWidget *filho : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!filho->testAttribute(Qt::WA_SetCursor) &&
+            !filho->testAttribute(Qt::WA_TransparentForMouseEvents))
+            filho->setCursor(Qt::ArrowCursor);
+    }
     acaoAngulosNotaveis = criarAcao("acaoAngulosNotaveis", QStringLiteral("Ângulos notáveis"),
                                     {QKeySequence(Qt::CTRL | Qt::Key_N)});
     acaoAngulosNotaveis->setCheckable(true);
@@ -140,6 +146,8 @@ void TForm1::mousePressEvent(QMouseEvent *evento)
     }
     arrastando = true;
     setCursor(Qt::ClosedHandCursor);
+    // Out of a text box, so that the arrow keys turn the point next.
+    setFocus(Qt::MouseFocusReason);
     arrastarPara(evento->position().toPoint());
 }
 
