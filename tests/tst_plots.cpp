@@ -44,6 +44,8 @@ class TesteTracado : public QObject
 private slots:
     void pixelsDoQt_data();
     void pixelsDoQt();
+    void linhasLargasComoAsDoQt_data();
+    void linhasLargasComoAsDoQt();
     void pontaForaDaImagemFicaParaOQt();
     void carimboComoODesenho_data();
     void carimboComoODesenho();
@@ -670,6 +672,61 @@ void TesteTracado::pixelsDoQt()
             QFAIL(
                 qPrintable(QStringLiteral("(%1, %2) to (%3, %4)").arg(x1).arg(y1).arg(x2).arg(y2)));
     }
+}
+
+void TesteTracado::linhasLargasComoAsDoQt_data()
+{
+    QTest::addColumn<double>("largura");
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<double>("altura");
+    QTest::newRow("2 pixels, neighbouring columns") << 2.0 << 1 << 100.0;
+    QTest::newRow("2 pixels, upright and level") << 2.0 << 0 << 100.0;
+    QTest::newRow("2 pixels, short") << 2.0 << 3 << 3.0;
+    QTest::newRow("2 pixels, any way") << 2.0 << 80 << 100.0;
+    QTest::newRow("3 pixels, any way") << 3.0 << 60 << 100.0;
+    QTest::newRow("4 pixels, neighbouring columns") << 4.0 << 1 << 60.0;
+}
+
+// Random wide segments on whole columns and on quarter pixels, each drawn alone; those the
+// writer leaves to the engine, near the clip's edges, are drawn by it.
+void TesteTracado::linhasLargasComoAsDoQt()
+{
+    QFETCH(double, largura);
+    QFETCH(int, dx);
+    QFETCH(double, altura);
+    const QColor azul(0, 0, 255);
+    const QRect recorte(5, 5, 110, 110);
+    QImage nossa(120, 120, QImage::Format_RGB32);
+    QImage doQt(nossa.size(), nossa.format());
+    QRandomGenerator gerador(7);
+    int escritas = 0;
+    for (int vez = 0; vez < 3000; ++vez) {
+        const double x1 = 10 + gerador.bounded(100) + gerador.bounded(4) / 4.0;
+        const double y1 = 10 + gerador.bounded(100.0);
+        const double x2 = std::clamp(x1 + gerador.bounded(-dx, dx + 1), 0.0, 119.0);
+        const double y2 =
+            vez % 50 == 0 ? y1 : std::clamp(y1 + gerador.bounded(altura) - altura / 2, 0.0, 119.0);
+        const QLineF linha(x1, y1, x2, y2);
+        const QPen caneta(azul, largura);
+        QVERIFY(Tracado::escreveLargoCom(caneta));
+        nossa.fill(Qt::white);
+        doQt.fill(Qt::white);
+        if (Tracado(nossa, recorte, azul).segmentoLargo(linha, largura)) {
+            ++escritas;
+        } else {
+            QVERIFY(nossa == doQt);
+            continue;
+        }
+        QPainter p(&doQt);
+        p.setClipRect(recorte);
+        p.setPen(caneta);
+        p.drawLines(&linha, 1);
+        p.end();
+        if (nossa != doQt)
+            QFAIL(
+                qPrintable(QStringLiteral("(%1, %2) to (%3, %4)").arg(x1).arg(y1).arg(x2).arg(y2)));
+    }
+    QVERIFY2(escritas > 1000, qPrintable(QString::number(escritas)));
 }
 
 void TesteTracado::pontaForaDaImagemFicaParaOQt()

@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -35,6 +36,36 @@ template <class Pixel> void percorrer(int de, int desvioDe, int ate, int desvioA
     desvio += ((passo * 64) + (inclinacao > 0 ? 32 : 0) - de) * inclinacao >> 6;
     for (; passo < fim; ++passo, desvio += inclinacao)
         pixel(passo, desvio >> 16);
+}
+
+// The engine's fixed point for a wide line's edges: 16.16, saturated.
+int emDezesseisAvos(double v)
+{
+    const double fixo = v * 65536.;
+    if (fixo > double(INT_MAX))
+        return INT_MAX;
+    if (fixo < double(INT_MIN))
+        return -INT_MAX;
+    return static_cast<int>(fixo);
+}
+
+// An edge's columns per row; a level edge's, past any.
+double inclinacao(QPointF aresta)
+{
+    if (aresta.y() == 0)
+        return aresta.x() > 0 ? 1e20 : -1e20;
+    return aresta.x() / aresta.y();
+}
+
+QPointF naGradeDe64Avos(QPointF p)
+{
+    return QPointF(std::floor(p.x() * 64) * (1 / 64.0), std::floor(p.y() * 64) * (1 / 64.0));
+}
+
+// Less than 1/64 pixel apart.
+bool quaseIguais(double a, double b)
+{
+    return static_cast<int>((b - a) * 64.) == 0;
 }
 
 } // namespace
@@ -129,4 +160,112 @@ bool Tracado::segmento(const QLineF &noPintor)
     else
         percorrer(x1, y1, x2, y2, [this](int x, int y) { pixel(x, y); });
     return true;
+}
+
+void Tracado::linhaDePixels(int y, int de, int ate) const
+{
+    if (y < recorte.top() || y > recorte.bottom())
+        return;
+    de = std::max(de, recorte.left());
+    ate = std::min(ate, recorte.right());
+    if (de <= ate)
+        std::fill(pixels + y * porLinha + de, pixels + y * porLinha + ate + 1, cor);
+}
+
+// The engine lengthens the line by half its width at both ends, then fills the rectangle around
+// it: upright ones by rounding their edges, any other as a quadrilateral whose corners lie on a
+// grid of 1/64 pixel, row by row from its top corner, each edge stepped in 16.16 fixed point.
+bool Tracado::segmentoLargo(const QLineF &noPintor, qreal largura)
+{
+    const QLineF linha = noPintor.translated(deslocamento);
+    if (linha.p1() == linha.p2())
+        return false;
+    const qreal relativa = largura / linha.length();
+    const QPointF delta = linha.p2() - linha.p1();
+    const QPointF a = linha.p1() - (0.5f * relativa) * delta;
+    const QPointF b = linha.p2() + (0.5f * relativa) * delta;
+    // Within the clip, where the engine does not cut the line first.
+    const QRectF dentroDoRecorte(recorte);
+    if (!dentroDoRecorte.contains(a) || !dentroDoRecorte.contains(b))
+        return false;
+    const QPointF d0 = linha.p1() - linha.p2();
+    const QPointF d = a - b;
+    quadrilatero(a, b,
+                 relativa * std::sqrt((d0.x() * d0.x() + d0.y() * d0.y()) /
+                                      (d.x() * d.x() + d.y() * d.y())));
+    return true;
+}
+
+void Tracado::quadrilatero(QPointF a, QPointF b, qreal largura) const
+{
+    // A level line is filled as the upright one across it.
+    if (quaseIguais(a.y(), b.y())) {
+        const qreal x = (a.x() + b.x()) * 0.5f;
+        const qreal dx = std::abs(b.x() - a.x()) * 0.5f;
+        const qreal y = a.y();
+        const qreal dy = largura * dx;
+        a = QPointF(x, y - dy);
+        b = QPointF(x, y + dy);
+        largura = 1 / largura;
+    }
+    if (quaseIguais(a.x(), b.x())) {
+        if (a.y() > b.y())
+            std::swap(a, b);
+        const qreal meia = 0.5f * largura * (b.y() - a.y());
+        const qreal esquerda = a.x() - meia;
+        const qreal direita = a.x() + meia;
+        if (quaseIguais(esquerda, direita) || quaseIguais(a.y(), b.y()))
+            return;
+        const int topo = static_cast<int>(a.y() + 0.5f);
+        const int base = b.y() < 0.5f ? -1 : static_cast<int>(b.y() - 0.5f);
+        const int de = static_cast<int>(esquerda + 0.5f);
+        const int ate = direita < 0.5f ? -1 : static_cast<int>(direita - 0.5f);
+        for (int y = topo; y <= base; ++y)
+            linhaDePixels(y, de, ate);
+        return;
+    }
+    if (a.y() > b.y())
+        std::swap(a, b);
+    const QPointF meio = (b - a) * (0.5f * largura);
+    const QPointF normal(meio.y(), -meio.x());
+    const bool paraADireita = a.x() < b.x();
+    const QPointF topo = naGradeDe64Avos(paraADireita ? a + normal : a - normal);
+    const QPointF esquerda = naGradeDe64Avos(paraADireita ? a - normal : b - normal);
+    const QPointF direita = naGradeDe64Avos(paraADireita ? b + normal : a + normal);
+    const QPointF base = naGradeDe64Avos(paraADireita ? b - normal : b + normal);
+    const double acimaEsquerda = inclinacao(esquerda - topo);
+    const double acimaDireita = inclinacao(direita - topo);
+    const double abaixoEsquerda = inclinacao(base - esquerda);
+    const double abaixoDireita = inclinacao(base - direita);
+    const int linhaDoTopo = static_cast<int>(topo.y() + 0.5f);
+    int linhaDaEsquerda = esquerda.y() < 0.5f ? -1 : static_cast<int>(esquerda.y() - 0.5f);
+    int linhaDaDireita = direita.y() < 0.5f ? -1 : static_cast<int>(direita.y() - 0.5f);
+    int linhaDaBase = base.y() < 0.5f ? -1 : static_cast<int>(base.y() - 0.5f);
+    int linhaDoMeio = std::min(linhaDaEsquerda, linhaDaDireita);
+    // The edges' columns at each row's centre, the left one rounded up, the right one down.
+    int esquerdaAcima =
+        emDezesseisAvos(topo.x() + 0.5f + (linhaDoTopo + 0.5f - topo.y()) * acimaEsquerda);
+    int esquerdaAbaixo = emDezesseisAvos(esquerda.x() + 0.5f +
+                                         (linhaDaEsquerda + 1.5f - esquerda.y()) * abaixoEsquerda);
+    int direitaAcima =
+        emDezesseisAvos(topo.x() - 0.5f + (linhaDoTopo + 0.5f - topo.y()) * acimaDireita);
+    int direitaAbaixo =
+        emDezesseisAvos(direita.x() - 0.5f + (linhaDaDireita + 1.5f - direita.y()) * abaixoDireita);
+    const int passoAcimaEsquerda = emDezesseisAvos(acimaEsquerda);
+    const int passoAcimaDireita = emDezesseisAvos(acimaDireita);
+    const int passoAbaixoEsquerda = emDezesseisAvos(abaixoEsquerda);
+    const int passoAbaixoDireita = emDezesseisAvos(abaixoDireita);
+    int y = linhaDoTopo;
+    const auto trecho = [&](int ate, int &esquerdo, int &direito, int passoEsquerdo,
+                            int passoDireito) {
+        for (; y <= ate; ++y) {
+            linhaDePixels(y, esquerdo >> 16, direito >> 16);
+            esquerdo += passoEsquerdo;
+            direito += passoDireito;
+        }
+    };
+    trecho(linhaDoMeio, esquerdaAcima, direitaAcima, passoAcimaEsquerda, passoAcimaDireita);
+    trecho(linhaDaDireita, esquerdaAbaixo, direitaAcima, passoAbaixoEsquerda, passoAcimaDireita);
+    trecho(linhaDaEsquerda, esquerdaAcima, direitaAbaixo, passoAcimaEsquerda, passoAbaixoDireita);
+    trecho(linhaDaBase, esquerdaAbaixo, direitaAbaixo, passoAbaixoEsquerda, passoAbaixoDireita);
 }

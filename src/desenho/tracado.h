@@ -34,6 +34,16 @@ public:
     // False, having written nothing, where an end lies outside the image: there the engine
     // first clips the line, and that is left to it.
     bool segmento(const QLineF &linha);
+    // A solid line `largura` pixels wide with square caps, unsmoothed, as the engine fills it.
+    // False, having written nothing, where it comes near the clip's edges, where the engine
+    // first clips it, or has no length.
+    bool segmentoLargo(const QLineF &linha, qreal largura);
+    // A pen whose lines segmentoLargo writes.
+    static bool escreveLargoCom(const QPen &caneta)
+    {
+        return caneta.widthF() >= 1 && !caneta.isCosmetic() && caneta.style() == Qt::SolidLine &&
+               caneta.capStyle() == Qt::SquareCap && caneta.color().alpha() == 255;
+    }
     void retangulo(const QRect &r, QRgb cor) const;
     void ponto(QPoint p, QRgb cor) const { escrever(p + deslocamento, cor); }
 
@@ -54,6 +64,8 @@ private:
             pixels[p.y() * porLinha + p.x()] = cor;
     }
     void pixel(int x, int y) const { escrever(QPoint(x, y), cor); }
+    void linhaDePixels(int y, int de, int ate) const;
+    void quadrilatero(QPointF a, QPointF b, qreal largura) const;
 
     QSize tamanho;
     QPoint deslocamento; // from the painter's coordinates to the image's

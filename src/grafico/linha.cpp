@@ -187,6 +187,7 @@ void Linha::draw(QCPPainter *painter)
     paraY = Mapa(*valueAxis());
 
     Tracos tracos{.linhas = {}, .colunas = {}, .direto = escreveDireto(painter, pen())};
+    const bool largasDiretas = Tracado::escreveLargoCom(pen()) && Tracado::podeEscrever(painter);
     tracos.linhas.reserve(2 * area.width() + 4);
     tracos.colunas.reserve(area.width() + 2);
     Alturas alturas(area.top() - 2.0, area.bottom() + 2.0);
@@ -210,6 +211,8 @@ void Linha::draw(QCPPainter *painter)
     }
     if (tracos.direto)
         escrever(painter, pen().color(), tracos);
+    if (largasDiretas)
+        escreverLargas(painter, pen(), tracos.linhas);
     // Setting up the pen costs the engine more than a few lines: not for none.
     if (tracos.linhas.isEmpty())
         return;
@@ -237,6 +240,18 @@ void Linha::escrever(QCPPainter *painter, QColor cor, Tracos &tracos)
             restantes.append(l);
     }
     tracos.linhas.swap(restantes);
+}
+
+// A wider pen's segments where they lie well within the clip; the rest stay for the painter.
+void Linha::escreverLargas(QCPPainter *painter, const QPen &caneta, QVector<QLineF> &linhas)
+{
+    Tracado tracado(painter, caneta.color());
+    QVector<QLineF> restantes;
+    for (const QLineF &l : std::as_const(linhas)) {
+        if (!tracado.segmentoLargo(l, caneta.widthF()))
+            restantes.append(l);
+    }
+    linhas.swap(restantes);
 }
 
 void Linha::drawLegendIcon(QCPPainter *painter, const QRectF &rect) const

@@ -54,6 +54,7 @@ private:
     };
     static bool escreveDireto(QCPPainter *painter, const QPen &caneta);
     static void escrever(QCPPainter *painter, QColor cor, Tracos &tracos);
+    static void escreverLargas(QCPPainter *painter, const QPen &caneta, QVector<QLineF> &linhas);
 
     double coluna(std::size_t i) const;
     double linhaDe(double v) const;
