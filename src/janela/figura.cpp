@@ -92,36 +92,66 @@ int Figura::direcaoEmGraus(QPoint naJanela, const Escala &escala)
 }
 
 // The static figure; after a tick, the radius to the point on the circle, the axes over it
-// as the figure draws them, and the radius's dotted projections.
-void Figura::pintar(QPainter &p, const Escala &escala, const Aparencia &aparencia)
+// as the figure draws them, and the radius's dotted projections. The picture is laid a
+// rectangle of the part at a time: under a clip of several, Qt hands each long blend to other
+// threads and waits for them, which costs more than the blend. The radius is stroked once
+// over all of the part it reaches.
+void Figura::pintar(QPainter &p, const QRegion &parte, const Escala &escala,
+                    const Aparencia &aparencia)
 {
     if (!pintaComoATela(p, aparencia.razaoDePixels)) {
+        p.save();
+        p.setClipRegion(parte);
         pintarTudo(p, escala, aparencia);
+        p.restore();
         return;
     }
     const QPoint origem = regiao(escala).topLeft();
-    p.drawPixmap(origem, figuraEstaticaPronta(escala, aparencia));
-    // The radius and what goes with it lie within its area; only the axes reach beyond it.
-    const bool tocaORaio =
-        pontoNoCirculo && (!p.hasClipping() || p.clipBoundingRect().intersects(areaDoRaio(escala)));
-    if (!tocaORaio) {
+    const QRect area = areaDoRaio(escala);
+    const QPixmap &estatica = figuraEstaticaPronta(escala, aparencia);
+    for (const QRect &r : parte) {
+        p.save();
+        p.setClipRect(r);
+        p.drawPixmap(origem, estatica);
+        p.restore();
+        // Away from the radius nothing is drawn over the smoothed axes.
         if (!eixosSuavizados.isNull())
-            p.drawImage(origem, eixosSuavizados);
-        return;
+            for (const QRect &semRaio : QRegion(r).subtracted(area))
+                emRetangulo(p, semRaio, [&] { p.drawImage(origem, eixosSuavizados); });
     }
+    const QRegion sobreORaio = parte & area;
+    if (!pontoNoCirculo || sobreORaio.isEmpty())
+        return;
     const QPoint ponto = pontoNoCirculo->desvios.ponto();
-    prepararCaneta(p, aparencia.fundo);
     p.save();
+    p.setClipRegion(sobreORaio);
+    prepararCaneta(p, aparencia.fundo);
     emPixelsDoDesenho(p, escala);
     if (notaveis)
         desenharArco(p, pontoNoCirculo->angulo);
     desenharRaio(p, ponto);
     p.restore();
-    redesenharEixos(p, origem, escala);
+    for (const QRect &r : sobreORaio)
+        emRetangulo(p, r, [&] {
+            prepararCaneta(p, aparencia.fundo);
+            redesenharEixos(p, origem, escala);
+        });
+    p.save();
+    p.setClipRegion(sobreORaio);
     emPixelsDoDesenho(p, escala);
     if (const std::optional<QLine> linha = prolongamento())
         desenharPontilhada(p, *linha);
     desenharProjecoes(p, ponto);
+    p.restore();
+}
+
+// `desenhar` clipped to one rectangle, the painter's state kept.
+void Figura::emRetangulo(QPainter &p, const QRect &r, const std::function<void()> &desenhar)
+{
+    p.save();
+    p.setClipRect(r);
+    desenhar();
+    p.restore();
 }
 
 // A vector file, or an image at other pixels than the screen's, gets every line drawn, each

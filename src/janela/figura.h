@@ -12,6 +12,9 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
+
+#include <functional>
 
 #include <cstdint>
 #include <optional>
@@ -74,8 +77,9 @@ public:
     static bool noCirculo(QPoint naJanela, const Escala &escala);
     static int direcaoEmGraus(QPoint naJanela, const Escala &escala);
 
-    // The part of the figure within the painter's clip.
-    void pintar(QPainter &p, const Escala &escala, const Aparencia &aparencia);
+    // The part of the figure within `parte`, in the window.
+    void pintar(QPainter &p, const QRegion &parte, const Escala &escala,
+                const Aparencia &aparencia);
 
 private:
     // What the static picture is drawn with: when any of it changes, it is drawn again.
@@ -100,6 +104,7 @@ private:
     static void emPixelsDoDesenho(QPainter &p, const Escala &escala);
     const QPixmap &figuraEstaticaPronta(const Escala &escala, const Aparencia &aparencia);
     void pintarTudo(QPainter &p, const Escala &escala, const Aparencia &aparencia);
+    static void emRetangulo(QPainter &p, const QRect &r, const std::function<void()> &desenhar);
     void redesenharEixos(QPainter &p, QPoint origem, const Escala &escala);
     static void desenharRotulosDosEixos(QPainter &p, const Escala &escala);
     static void desenharCirculo(QPainter &p);

@@ -585,21 +585,13 @@ void TForm1::changeEvent(QEvent *evento)
 
 void TForm1::paintEvent(QPaintEvent *evento)
 {
-    // A rectangle at a time: under a clip of several, Qt hands each long blend to other threads
-    // and waits for them, which costs more than the blend.
     QPainter p(this);
     const QRect regiao = Figura::regiao(escala);
-    for (const QRect &r : evento->region()) {
-        // Beyond the figure the window's own background is all there is.
-        for (const QRect &fundo : QRegion(r).subtracted(regiao))
-            p.fillRect(fundo, palette().window());
-        if (!r.intersects(regiao))
-            continue;
-        p.save();
-        p.setClipRect(r);
-        FormPaint(p);
-        p.restore();
-    }
+    // Beyond the figure the window's own background is all there is.
+    for (const QRect &fundo : evento->region().subtracted(regiao))
+        p.fillRect(fundo, palette().window());
+    if (const QRegion naFigura = evento->region() & regiao; !naFigura.isEmpty())
+        FormPaint(p, naFigura);
 }
 
 Figura::Aparencia TForm1::aparencia() const
@@ -609,7 +601,7 @@ Figura::Aparencia TForm1::aparencia() const
             .razaoDePixels = devicePixelRatioF()};
 }
 
-void TForm1::FormPaint(QPainter &p)
+void TForm1::FormPaint(QPainter &p, const QRegion &parte)
 {
-    figura.pintar(p, escala, aparencia());
+    figura.pintar(p, parte, escala, aparencia());
 }

@@ -108,7 +108,7 @@ private:
     void avancar();
 
     Figura::Aparencia aparencia() const;
-    void FormPaint(QPainter &p);
+    void FormPaint(QPainter &p, const QRegion &parte);
 
     // Creation order is stacking order. The readouts: Label1 the angle, Label2 the cosine,
     // Label3 the sine, Label8 the tangent; Label4 to Label7 their titles, Label9 and Label10
