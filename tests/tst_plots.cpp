@@ -688,7 +688,7 @@ void TesteTracado::linhasLargasComoAsDoQt_data()
 }
 
 // Random wide segments on whole columns and on quarter pixels, each drawn alone; those the
-// writer leaves to the engine, near the clip's edges, are drawn by it.
+// writer leaves to the engine, whose ends lie beyond the clip, must have written nothing.
 void TesteTracado::linhasLargasComoAsDoQt()
 {
     QFETCH(double, largura);

@@ -32,21 +32,6 @@ std::int32_t diferenca(std::int32_t a, std::int32_t b)
 
 } // namespace
 
-// An action of the window, so that its shortcut works wherever the focus is; a text box that
-// takes the same keys (the arrows, Ctrl+C in the angle's box) keeps them, as Qt lets a line edit
-// claim them first.
-QAction *TForm1::criarAcao(const char *nome, const QString &texto,
-                           const QList<QKeySequence> &atalhos)
-{
-    auto *acao = new QAction(texto, this);
-    acao->setObjectName(QLatin1String(nome));
-    acao->setShortcuts(atalhos);
-    // Menus show the shortcut beside the text.
-    acao->setShortcutVisibleInContextMenu(true);
-    addAction(acao);
-    return acao;
-}
-
 // The arrow keys' shortcuts do not reach a text box, which takes the arrows itself: they turn the
 // point where the focus is on a button.
 void TForm1::criarAcoesDeManuseio()

@@ -9,6 +9,7 @@
 #include "rotulo.h"
 #include "setas.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QFrame>
 #include <QIcon>
@@ -289,6 +290,21 @@ QLineEdit *TForm1::criarCaixa(QWidget *pai, const Definicao &d, bool somenteLeit
     paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));
     caixa->setPalette(paleta);
     return caixa;
+}
+
+// An action of the window, so that its shortcut works wherever the focus is; a text box that
+// takes the same keys (the arrows, Ctrl+C in the angle's box) keeps them, as Qt lets a line edit
+// claim them first.
+QAction *TForm1::criarAcao(const char *nome, const QString &texto,
+                           const QList<QKeySequence> &atalhos)
+{
+    auto *acao = new QAction(texto, this);
+    acao->setObjectName(QLatin1String(nome));
+    acao->setShortcuts(atalhos);
+    // Menus show the shortcut beside the text.
+    acao->setShortcutVisibleInContextMenu(true);
+    addAction(acao);
+    return acao;
 }
 
 void TForm1::ligarEventos()

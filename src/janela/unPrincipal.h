@@ -87,6 +87,7 @@ private:
     QLabel *criarRotulo(QWidget *pai, const Definicao &d);
     QPushButton *criarBotao(QWidget *pai, const Definicao &d);
     QLineEdit *criarCaixa(QWidget *pai, const Definicao &d, bool somenteLeitura);
+    QAction *criarAcao(const char *nome, const QString &texto, const QList<QKeySequence> &atalhos);
     void ligarEventos();
     void definirOrdemDeTabulacao();
     void centralizarNaTela();
@@ -141,7 +142,6 @@ private:
     // By hand (manuseio.cpp): the point dragged or turned from the keyboard, the notable angles
     // with their exact values, full screen.
     void criarAcoesDeManuseio();
-    QAction *criarAcao(const char *nome, const QString &texto, const QList<QKeySequence> &atalhos);
     std::int32_t anguloDeBase() const;
     void percorrerAte(std::int32_t alvo);
     void girar(int graus);
@@ -158,12 +158,9 @@ private:
     bool arrastando = false;
 
     // The menus, the follow mode and what a class can keep of the charts: menus.cpp.
-public:
+    void criarMenus();
     // The window-wide entries: follow mode, copy and save the window, save the data.
     void acrescentarAcoesDaJanela(QMenu *menu);
-
-private:
-    void criarMenus();
     void acompanharUltimasVoltas();
     void abrirMenuDoGrafico(Grafico *grafico, QPoint global);
     void copiarJanela();
