@@ -3,6 +3,8 @@
 #include "janelaDeTeste.h"
 #include "unPrincipal.h"
 
+#include <QAction>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 
@@ -21,6 +23,7 @@ private slots:
     void figuraSobreviveAUmaNovaPintura();
     void janelaPintaComoAImagem_data();
     void janelaPintaComoAImagem();
+    void figuraSegueAJanelaNaMesmaEscala();
     void canetaEmPixels_data();
     void canetaEmPixels();
 
@@ -41,6 +44,28 @@ private:
             .convertToFormat(QImage::Format_RGB32);
     }
     QColor fundo() const { return janela->palette().color(QPalette::Window); }
+    // The window's repaint shows what a grab shows, and above the buttons what Qt draws onto an
+    // image that takes no pixels written directly.
+    void comoOQtDesenha() const
+    {
+        const QImage grab = imagem().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(naTela(), grab);
+        QImage doQt(grab.size(), QImage::Format_RGBX8888);
+        janela->render(&doQt);
+        const QRect acimaDosBotoes(0, 0, grab.width(), controle<QWidget>("Button1")->y());
+        QImage qt = doQt.convertToFormat(QImage::Format_RGB32).copy(acimaDosBotoes);
+        QImage nossa = grab.copy(acimaDosBotoes);
+        // The exact values' coloured text is smoothed otherwise on that format.
+        const auto semOsExatos = [this](QImage &img) {
+            QPainter p(&img);
+            for (const char *nome :
+                 {"LabelAnguloExato", "LabelCossenoExato", "LabelSenoExato", "LabelTangenteExata"})
+                p.fillRect(controle<QWidget>(nome)->geometry(), Qt::magenta);
+        };
+        semOsExatos(qt);
+        semOsExatos(nossa);
+        QCOMPARE(qt, nossa);
+    }
     // The ink of `n` pixels from `de` on, a step at a time: a pixel of black counts 1, one of the
     // background 0, and a smoothed edge by how dark it is, so that the sum is a line's width.
     double tinta(const QImage &img, QPoint de, QPoint passo, int n) const
@@ -180,30 +205,42 @@ void TesteFigura::figuraSobreviveAUmaNovaPintura()
 void TesteFigura::janelaPintaComoAImagem_data()
 {
     QTest::addColumn<double>("fator");
+    QTest::addColumn<bool>("notaveis");
 
-    QTest::newRow("design size") << 1.0;
-    QTest::newRow("twice the size") << 2.0;
-    QTest::newRow("one and a half, smoothed") << 1.5;
+    QTest::newRow("design size") << 1.0 << false;
+    QTest::newRow("twice the size") << 2.0 << false;
+    QTest::newRow("one and a half, smoothed") << 1.5 << false;
+    QTest::newRow("a classroom's 1.75, notable angles") << 1.75 << true;
 }
 
 // The window's own repaints after each tick show what a grab of the window shows. The figure and
 // the charts, written where the painter allows, are what Qt draws where nothing can be written:
-// on an image of another format (where the buttons' shading differs by a shade).
+// on an image of another format (where the buttons' shading differs by a shade). Each angle comes
+// twice: the second time the figure writes what it recorded the first.
 void TesteFigura::janelaPintaComoAImagem()
 {
     QFETCH(double, fator);
+    QFETCH(bool, notaveis);
     janela->resize(janela->size() * fator);
-    for (const int angulo : {30, 100, 225, 300, 0}) {
+    controle<QAction>("acaoAngulosNotaveis")->setChecked(notaveis);
+    for (const int angulo : {30, 100, 225, 300, 0, 30, 100, 225}) {
         mostrar(angulo);
         QCoreApplication::processEvents();
-        const QImage grab = imagem().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(naTela(), grab);
-        QImage doQt(grab.size(), QImage::Format_RGBX8888);
-        janela->render(&doQt);
-        const QRect acimaDosBotoes(0, 0, grab.width(), controle<QWidget>("Button1")->y());
-        QCOMPARE(doQt.convertToFormat(QImage::Format_RGB32).copy(acimaDosBotoes),
-                 grab.copy(acimaDosBotoes));
+        comoOQtDesenha();
     }
+}
+
+// A window wider at the same scale moves the design sideways: what was recorded at the old
+// place is not written at the new one.
+void TesteFigura::figuraSegueAJanelaNaMesmaEscala()
+{
+    janela->resize(janela->size() * 1.5);
+    mostrar(30);
+    QCoreApplication::processEvents();
+    janela->resize(janela->size() + QSize(40, 0));
+    mostrar(30);
+    QCoreApplication::processEvents();
+    comoOQtDesenha();
 }
 
 void TesteFigura::canetaEmPixels_data()

@@ -11,6 +11,7 @@
 #include "mapa.h"
 #include "piramide.h"
 #include "resumos.h"
+#include "retoque.h"
 #include "setas.h"
 #include "tracado.h"
 #include "unPrincipal.h"
@@ -49,6 +50,7 @@ private slots:
     void pontaForaDaImagemFicaParaOQt();
     void carimboComoODesenho_data();
     void carimboComoODesenho();
+    void retoqueDevolveODesenho();
 };
 
 class TesteGraficos : public JanelaDeTeste
@@ -795,6 +797,38 @@ void TesteTracado::carimboComoODesenho()
     QCOMPARE(nossa, doQt);
 }
 
+// A smoothed drawing recorded over a picture and written back over it within a clip: inside the
+// clip and the area recorded, the drawing's pixels; everywhere else, the picture's.
+void TesteTracado::retoqueDevolveODesenho()
+{
+    QImage antes(120, 100, QImage::Format_RGB32);
+    antes.fill(QColor(240, 240, 240));
+    QPainter p(&antes);
+    p.fillRect(QRect(30, 0, 20, 100), QColor(0, 128, 0));
+    p.end();
+    QImage depois = antes;
+    p.begin(&depois);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 3.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(10.3, 80.6), QPointF(97.1, 12.2));
+    p.end();
+    const QRect area(0, 0, 90, 100);
+    const Retoque retoque(antes, depois, area);
+    QVERIFY(retoque.bytes() > 0);
+    const QRect recorte(5, 20, 200, 50);
+    QImage nossa = antes;
+    retoque.aplicar(Tracado(nossa, recorte, Qt::black));
+    for (int y = 0; y < nossa.height(); ++y) {
+        for (int x = 0; x < nossa.width(); ++x) {
+            const QPoint ponto(x, y);
+            const QImage &esperada =
+                recorte.contains(ponto) && area.contains(ponto) ? depois : antes;
+            QVERIFY2(nossa.pixel(ponto) == esperada.pixel(ponto),
+                     qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+        }
+    }
+}
+
 void TesteGraficos::comoODoQCustomPlot_data()
 {
     QTest::addColumn<double>("escala");
@@ -852,12 +886,15 @@ void TesteGraficos::eixoInferiorComoODoQCustomPlot_data()
     QTest::addColumn<int>("pontos");
     QTest::addColumn<QCPRange>("faixaX");
     QTest::addColumn<bool>("virgula");
+    QTest::addColumn<double>("escala");
 
-    QTest::newRow("no points") << 0 << QCPRange() << false;
-    QTest::newRow("two points") << 2 << QCPRange() << false;
-    QTest::newRow("a lesson's start") << 137 << QCPRange() << false;
-    QTest::newRow("thousands, decimal comma") << 4321 << QCPRange() << true;
-    QTest::newRow("zoomed, marks off the pixel grid") << 300 << QCPRange(3.3, 71.9) << false;
+    QTest::newRow("no points") << 0 << QCPRange() << false << 1.0;
+    QTest::newRow("two points") << 2 << QCPRange() << false << 1.0;
+    QTest::newRow("a lesson's start") << 137 << QCPRange() << false << 1.0;
+    QTest::newRow("thousands, decimal comma") << 4321 << QCPRange() << true << 1.0;
+    QTest::newRow("zoomed, marks off the pixel grid") << 300 << QCPRange(3.3, 71.9) << false << 1.0;
+    QTest::newRow("2-pixel pens") << 4321 << QCPRange() << false << 1.75;
+    QTest::newRow("3-pixel pens, zoomed") << 300 << QCPRange(3.3, 71.9) << false << 2.5;
 }
 
 // Written straight into the image, the bottom axis lights the pixels QCustomPlot lights drawing
@@ -867,7 +904,12 @@ void TesteGraficos::eixoInferiorComoODoQCustomPlot()
     QFETCH(int, pontos);
     QFETCH(QCPRange, faixaX);
     QFETCH(bool, virgula);
+    QFETCH(double, escala);
     Grafico *g = grafico("Chart3");
+    if (escala != 1) {
+        g->resize(g->size() * escala);
+        g->escalar(escala, g->font());
+    }
     for (int i = 0; i < pontos; ++i)
         g->acrescentar(std::sin(i * 0.1));
     if (faixaX.size() > 0)

@@ -134,6 +134,11 @@ bool Tracado::podeEscrever(QPainter *painter)
            painter->compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
+QImage::Format Tracado::formatoDe(QPainter *painter)
+{
+    return destinoDe(painter)->imagem->format();
+}
+
 Tracado::Tracado(QPainter *painter, QColor cor) : Tracado(*destinoDe(painter), cor) {}
 
 bool Tracado::segmento(const QLineF &noPintor)
@@ -172,6 +177,17 @@ void Tracado::linhaDePixels(int y, int de, int ate) const
         std::fill(pixels + y * porLinha + de, pixels + y * porLinha + ate + 1, cor);
 }
 
+void Tracado::cores(QPoint inicio, const QRgb *cores, int quantas) const
+{
+    const QPoint p = inicio + deslocamento;
+    if (p.y() < recorte.top() || p.y() > recorte.bottom())
+        return;
+    const int de = std::max(p.x(), recorte.left());
+    const int ate = std::min(p.x() + quantas - 1, recorte.right());
+    if (de <= ate)
+        std::copy(cores + (de - p.x()), cores + (ate - p.x()) + 1, pixels + p.y() * porLinha + de);
+}
+
 // The engine lengthens the line by half its width at both ends, then fills the rectangle around
 // it: upright ones by rounding their edges, any other as a quadrilateral whose corners lie on a
 // grid of 1/64 pixel, row by row from its top corner, each edge stepped in 16.16 fixed point.
@@ -180,19 +196,48 @@ bool Tracado::segmentoLargo(const QLineF &noPintor, qreal largura)
     const QLineF linha = noPintor.translated(deslocamento);
     if (linha.p1() == linha.p2())
         return false;
-    const qreal relativa = largura / linha.length();
+    // The length of an upright or level line is its one side exactly, as the engine's hypot
+    // gives it; a chart's line is half upright runs.
     const QPointF delta = linha.p2() - linha.p1();
+    const qreal comprimento = delta.x() == 0   ? std::abs(delta.y())
+                              : delta.y() == 0 ? std::abs(delta.x())
+                                               : std::hypot(delta.x(), delta.y());
+    const qreal relativa = largura / comprimento;
     const QPointF a = linha.p1() - (0.5f * relativa) * delta;
     const QPointF b = linha.p2() + (0.5f * relativa) * delta;
-    // Within the clip, where the engine does not cut the line first.
-    const QRectF dentroDoRecorte(recorte);
-    if (!dentroDoRecorte.contains(a) || !dentroDoRecorte.contains(b))
+    // Within the clip, edges included, where the engine does not cut the line first.
+    const auto dentroDoRecorte = [this](QPointF p) {
+        return p.x() >= recorte.left() && p.x() <= recorte.left() + recorte.width() &&
+               p.y() >= recorte.top() && p.y() <= recorte.top() + recorte.height();
+    };
+    if (recorte.isEmpty() || !dentroDoRecorte(a) || !dentroDoRecorte(b))
         return false;
+    if (delta.x() == 0 && colunasDeUmaVertical(a, b, largura))
+        return true;
     const QPointF d0 = linha.p1() - linha.p2();
     const QPointF d = a - b;
     quadrilatero(a, b,
                  relativa * std::sqrt((d0.x() * d0.x() + d0.y() * d0.y()) /
                                       (d.x() * d.x() + d.y() * d.y())));
+    return true;
+}
+
+// An upright line on a whole column with an even width: its edges lie half the width either side,
+// give or take the rounding of the engine's width, which cannot move them past a pixel's centre.
+// The rows are the engine's, from the lengthened ends; a chart's line is half such runs.
+bool Tracado::colunasDeUmaVertical(QPointF a, QPointF b, qreal largura) const
+{
+    const qreal metade = largura / 2;
+    if (a.x() != std::floor(a.x()) || metade != std::floor(metade))
+        return false;
+    if (a.y() > b.y())
+        std::swap(a, b);
+    const int topo = static_cast<int>(a.y() + 0.5f);
+    const int base = b.y() < 0.5f ? -1 : static_cast<int>(b.y() - 0.5f);
+    const int x = static_cast<int>(a.x());
+    const int meia = static_cast<int>(metade);
+    for (int y = topo; y <= base; ++y)
+        linhaDePixels(y, x - meia, x + meia - 1);
     return true;
 }
 

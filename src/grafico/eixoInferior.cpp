@@ -69,13 +69,15 @@ EixoInferior::EixoInferior(QCPAxisRect *area)
     setLabelPadding(3);
 }
 
-// One-pixel solid pens onto an image, and only what this chart's axis shows: labels outside,
-// no axis title, no line endings.
+// Solid pens onto an image, one pixel or wider, and only what this chart's axis shows: labels
+// outside, no axis title, no line endings.
 bool EixoInferior::escreveDireto(QCPPainter *painter) const
 {
-    return Tracado::escreveCom(mBasePen) && Tracado::escreveCom(mTickPen) &&
-           Tracado::escreveCom(mSubTickPen) && mLabel.isEmpty() && tickLabelSide() == lsOutside &&
-           lowerEnding().style() == QCPLineEnding::esNone &&
+    const auto escreve = [](const QPen &caneta) {
+        return Tracado::escreveCom(caneta) || Tracado::escreveLargoCom(caneta);
+    };
+    return escreve(mBasePen) && escreve(mTickPen) && escreve(mSubTickPen) && mLabel.isEmpty() &&
+           tickLabelSide() == lsOutside && lowerEnding().style() == QCPLineEnding::esNone &&
            upperEnding().style() == QCPLineEnding::esNone && !mSelectedParts &&
            Tracado::podeEscrever(painter);
 }
@@ -94,9 +96,11 @@ void EixoInferior::tracar(QCPPainter *painter, const QPen &caneta,
                           const QList<QLineF> &linhas) const
 {
     Tracado tracado(painter, caneta.color());
+    const bool larga = Tracado::escreveLargoCom(caneta);
     for (const QLineF &linha : linhas) {
         const QLineF inteira = linha.toLine();
-        if (!tracado.segmento(inteira)) {
+        if (!(larga ? tracado.segmentoLargo(inteira, caneta.widthF())
+                    : tracado.segmento(inteira))) {
             painter->setPen(caneta);
             painter->drawLine(inteira);
         }

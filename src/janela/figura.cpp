@@ -2,6 +2,7 @@
 
 #include "angulo.h"
 #include "razao.h"
+#include "retoque.h"
 #include "tracado.h"
 
 #include <QPainter>
@@ -92,10 +93,10 @@ int Figura::direcaoEmGraus(QPoint naJanela, const Escala &escala)
 }
 
 // The static figure; after a tick, the radius to the point on the circle, the axes over it
-// as the figure draws them, and the radius's dotted projections. The picture is laid a
+// as the figure draws them, and the radius's dotted projections. The pictures are laid a
 // rectangle of the part at a time: under a clip of several, Qt hands each long blend to other
-// threads and waits for them, which costs more than the blend. The radius is stroked once
-// over all of the part it reaches.
+// threads and waits for them, which costs more than the blend. Where the painter's pixels can be
+// written, what a point's drawing left is written again as it was first recorded.
 void Figura::pintar(QPainter &p, const QRegion &parte, const Escala &escala,
                     const Aparencia &aparencia)
 {
@@ -107,21 +108,30 @@ void Figura::pintar(QPainter &p, const QRegion &parte, const Escala &escala,
         return;
     }
     const QPoint origem = regiao(escala).topLeft();
-    const QRect area = areaDoRaio(escala);
-    const QPixmap &estatica = figuraEstaticaPronta(escala, aparencia);
-    for (const QRect &r : parte) {
-        p.save();
-        p.setClipRect(r);
-        p.drawPixmap(origem, estatica);
-        p.restore();
-        // Away from the radius nothing is drawn over the smoothed axes.
-        if (!eixosSuavizados.isNull())
-            for (const QRect &semRaio : QRegion(r).subtracted(area))
-                emRetangulo(p, semRaio, [&] { p.drawImage(origem, eixosSuavizados); });
+    figuraEstaticaPronta(escala, aparencia);
+    const QRegion sobreORaio = pontoNoCirculo ? parte & areaDoRaio(escala) : QRegion();
+    const Retoque *quadro =
+        sobreORaio.isEmpty() ? nullptr : quadroPronto(p, *sobreORaio.begin(), escala, aparencia);
+    // Where Qt draws the radius, the picture beneath it is the one without smoothed axes.
+    const QRegion semEixos = quadro ? QRegion() : sobreORaio;
+    for (const QRect &r : parte.subtracted(semEixos))
+        emRetangulo(p, r, [&] { p.drawPixmap(origem, figuraComEixos); });
+    for (const QRect &r : semEixos)
+        emRetangulo(p, r, [&] { p.drawPixmap(origem, figuraEstatica); });
+    if (quadro) {
+        for (const QRect &r : sobreORaio)
+            emRetangulo(p, r, [&] { quadro->aplicar(Tracado(&p, Qt::black)); });
+    } else if (!sobreORaio.isEmpty()) {
+        desenharSobreORaio(p, sobreORaio, escala, aparencia);
     }
-    const QRegion sobreORaio = parte & area;
-    if (!pontoNoCirculo || sobreORaio.isEmpty())
-        return;
+}
+
+// The radius is stroked once over all of the part it reaches, the axes laid over it a rectangle
+// at a time.
+void Figura::desenharSobreORaio(QPainter &p, const QRegion &sobreORaio, const Escala &escala,
+                                const Aparencia &aparencia)
+{
+    const QPoint origem = regiao(escala).topLeft();
     const QPoint ponto = pontoNoCirculo->desvios.ponto();
     p.save();
     p.setClipRegion(sobreORaio);
@@ -143,6 +153,54 @@ void Figura::pintar(QPainter &p, const QRegion &parte, const Escala &escala,
         desenharPontilhada(p, *linha);
     desenharProjecoes(p, ponto);
     p.restore();
+}
+
+// What the point's drawing leaves over the picture with the axes, recorded the first time the
+// point is shown: drawn by Qt onto a copy of the window's pixels around the radius, at the very
+// coordinates and on a device of the size the window has. None where the painter's pixels cannot be
+// written.
+const Retoque *Figura::quadroPronto(QPainter &p, const QRect &umRetangulo, const Escala &escala,
+                                    const Aparencia &aparencia)
+{
+    p.save();
+    p.setClipRect(umRetangulo);
+    const bool escreve = Tracado::podeEscrever(&p);
+    const QImage::Format formato = escreve ? Tracado::formatoDe(&p) : QImage::Format_Invalid;
+    p.restore();
+    if (!escreve || aparencia.razaoDePixels != 1)
+        return nullptr;
+    const ChaveDoQuadro chave{.desvios = {pontoNoCirculo->desvios.cx, pontoNoCirculo->desvios.sy,
+                                          notaveis ? pontoNoCirculo->desvios.ty : 0},
+                              .naVolta = notaveis ? pontoNoCirculo->angulo % 360 : 0,
+                              .notaveis = notaveis,
+                              .origem = escala.origem,
+                              .formato = formato};
+    if (const auto q = quadros.constFind(chave); q != quadros.constEnd())
+        return &*q;
+    // A student may visit every pixel of the circle by dragging; past a few turns' worth the
+    // oldest are not worth keeping apart from the newest.
+    if (quadros.size() >= maximoDeQuadros)
+        quadros.clear();
+    // Qt's dashes at the clip's edge take a shade from where it lies: the clip is the one a whole
+    // repaint gives.
+    const QRect area = areaDoRaio(escala) & regiao(escala);
+    // Of the painter's own size: Qt skips the dashes of a long line that lie off the device.
+    const QSize tamanho(p.device()->width(), p.device()->height());
+    const QPoint origem = regiao(escala).topLeft();
+    const auto sobre = [&](const QPixmap &figura) {
+        QImage imagem(tamanho, formato);
+        QPainter q(&imagem);
+        q.setClipRect(area);
+        q.drawPixmap(origem, figura);
+        return imagem;
+    };
+    const QImage antes = sobre(figuraComEixos);
+    QImage depois = sobre(figuraEstatica);
+    {
+        QPainter q(&depois);
+        desenharSobreORaio(q, area, escala, aparencia);
+    }
+    return &*quadros.insert(chave, Retoque(antes, depois, area));
 }
 
 // `desenhar` clipped to one rectangle, the painter's state kept.
@@ -231,6 +289,7 @@ const QPixmap &Figura::figuraEstaticaPronta(const Escala &escala, const Aparenci
     if (!figuraEstatica.isNull() && chave == chaveDaFiguraEstatica)
         return figuraEstatica;
     chaveDaFiguraEstatica = chave;
+    quadros.clear();
     const QRect area = regiao(escala);
     const auto desenharEixos = [this, &area, &escala, &aparencia](QPainter &q) {
         q.translate(-area.topLeft());
@@ -260,6 +319,13 @@ const QPixmap &Figura::figuraEstaticaPronta(const Escala &escala, const Aparenci
     desenharCirculo(p);
     if (eixosSuavizados.isNull())
         DesenhaEixos(p, centro.x(), centro.y(), raio);
+    p.end();
+    figuraComEixos = figuraEstatica;
+    if (!eixosSuavizados.isNull()) {
+        figuraComEixos = figuraEstatica.copy();
+        QPainter q(&figuraComEixos);
+        q.drawImage(QPoint(), eixosSuavizados);
+    }
     return figuraEstatica;
 }
 

@@ -4,9 +4,11 @@
 
 #include "carimbo.h"
 #include "escala.h"
+#include "retoque.h"
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QLine>
 #include <QPixmap>
@@ -16,6 +18,7 @@
 
 #include <functional>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -91,6 +94,23 @@ private:
         bool operator==(const Chave &) const = default;
     };
 
+    // What a point's drawing depends on beyond the static picture's key.
+    struct ChaveDoQuadro
+    {
+        std::array<int, 3> desvios;
+        int naVolta;
+        bool notaveis;
+        QPoint origem;
+        QImage::Format formato;
+        bool operator==(const ChaveDoQuadro &) const = default;
+        friend size_t qHash(const ChaveDoQuadro &c, size_t semente)
+        {
+            return qHashMulti(semente, c.desvios[0], c.desvios[1], c.desvios[2], c.naVolta,
+                              c.notaveis, c.origem.x(), c.origem.y(), c.formato);
+        }
+    };
+    static constexpr qsizetype maximoDeQuadros = 1440;
+
     // What is drawn over the static picture, in design pixels.
     struct Ponto
     {
@@ -103,6 +123,10 @@ private:
     void prepararCaneta(QPainter &p, QColor fundo) const;
     static void emPixelsDoDesenho(QPainter &p, const Escala &escala);
     const QPixmap &figuraEstaticaPronta(const Escala &escala, const Aparencia &aparencia);
+    const Retoque *quadroPronto(QPainter &p, const QRect &umRetangulo, const Escala &escala,
+                                const Aparencia &aparencia);
+    void desenharSobreORaio(QPainter &p, const QRegion &sobreORaio, const Escala &escala,
+                            const Aparencia &aparencia);
     void pintarTudo(QPainter &p, const Escala &escala, const Aparencia &aparencia);
     static void emRetangulo(QPainter &p, const QRect &r, const std::function<void()> &desenhar);
     void redesenharEixos(QPainter &p, QPoint origem, const Escala &escala);
@@ -121,7 +145,11 @@ private:
     std::optional<Ponto> pontoNoCirculo;
     bool notaveis = false;
     QPixmap figuraEstatica;
+    // With the smoothed axes laid over it: what is seen away from the radius.
+    QPixmap figuraComEixos;
     Chave chaveDaFiguraEstatica;
+    // What each point shown left over the picture with the axes, while the static key holds.
+    QHash<ChaveDoQuadro, Retoque> quadros;
     // The axes alone, drawn as the static figure draws them, recorded with it; where they are
     // smoothed, kept as an image instead, and left out of the picture.
     Carimbo eixosGravados;

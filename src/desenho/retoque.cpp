@@ -1,0 +1,33 @@
+#include "retoque.h"
+
+#include "tracado.h"
+
+Retoque::Retoque(const QImage &antes, const QImage &depois, const QRect &area)
+{
+    const QRect dentro = area & antes.rect() & depois.rect();
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y) {
+        const auto *de = reinterpret_cast<const QRgb *>(antes.constScanLine(y));
+        const auto *ate = reinterpret_cast<const QRgb *>(depois.constScanLine(y));
+        for (int x = dentro.left(); x <= dentro.right();) {
+            if (de[x] == ate[x]) {
+                ++x;
+                continue;
+            }
+            const int inicio = x;
+            while (x <= dentro.right() && de[x] != ate[x])
+                cores.append(ate[x++]);
+            trechos.append({QPoint(inicio, y), x - inicio, cores.size() - (x - inicio)});
+        }
+    }
+}
+
+void Retoque::aplicar(const Tracado &tracado) const
+{
+    for (const Trecho &t : trechos)
+        tracado.cores(t.inicio, cores.constData() + t.primeiraCor, t.comprimento);
+}
+
+qsizetype Retoque::bytes() const
+{
+    return trechos.size() * qsizetype{sizeof(Trecho)} + cores.size() * qsizetype{sizeof(QRgb)};
+}

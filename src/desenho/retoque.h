@@ -1,0 +1,33 @@
+// The pixels where a drawing changed a picture, kept as runs of their colours and written again
+// over that picture: a drawing that comes back often (the radius at one angle, smoothed) costs a
+// copy of the pixels it left rather than Qt's strokes, and they are the very pixels Qt lit.
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QRect>
+
+class Tracado;
+
+class Retoque
+{
+public:
+    Retoque() = default;
+    // Where `depois` differs from `antes` within `area`: two images of one size and format, in
+    // the coordinates it is written at.
+    Retoque(const QImage &antes, const QImage &depois, const QRect &area);
+
+    // Within the writer's clip.
+    void aplicar(const Tracado &tracado) const;
+    qsizetype bytes() const;
+
+private:
+    struct Trecho
+    {
+        QPoint inicio;
+        int comprimento;
+        qsizetype primeiraCor;
+    };
+    QList<Trecho> trechos;
+    QList<QRgb> cores;
+};
