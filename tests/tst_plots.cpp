@@ -798,7 +798,7 @@ void TesteTracado::carimboComoODesenho()
 }
 
 // A smoothed drawing recorded over a picture and written back over it within a clip: inside the
-// clip and the area recorded, the drawing's pixels; everywhere else, the picture's.
+// clip, the area recorded and the part compared, the drawing's pixels; elsewhere, the picture's.
 void TesteTracado::retoqueDevolveODesenho()
 {
     QImage antes(120, 100, QImage::Format_RGB32);
@@ -813,20 +813,28 @@ void TesteTracado::retoqueDevolveODesenho()
     p.drawLine(QPointF(10.3, 80.6), QPointF(97.1, 12.2));
     p.end();
     const QRect area(0, 0, 90, 100);
-    const Retoque retoque(antes, depois, area);
-    QVERIFY(retoque.bytes() > 0);
+    // The picture compared with may be a part of the one written over, laid where it lies.
+    const QRect parteDeAntes(10, 5, 110, 95);
+    const Retoque retoque(antes.copy(parteDeAntes), parteDeAntes.topLeft(), depois, area);
     const QRect recorte(5, 20, 200, 50);
     QImage nossa = antes;
     retoque.aplicar(Tracado(nossa, recorte, Qt::black));
+    int mudados = 0;
     for (int y = 0; y < nossa.height(); ++y) {
         for (int x = 0; x < nossa.width(); ++x) {
             const QPoint ponto(x, y);
-            const QImage &esperada =
-                recorte.contains(ponto) && area.contains(ponto) ? depois : antes;
+            mudados += area.contains(ponto) && parteDeAntes.contains(ponto) &&
+                       antes.pixel(ponto) != depois.pixel(ponto);
+            const bool retocado =
+                recorte.contains(ponto) && area.contains(ponto) && parteDeAntes.contains(ponto);
+            const QImage &esperada = retocado ? depois : antes;
             QVERIFY2(nossa.pixel(ponto) == esperada.pixel(ponto),
                      qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
         }
     }
+    // Only the pixels the drawing changed are kept.
+    QVERIFY(mudados > 100);
+    QCOMPARE(retoque.pixels(), mudados);
 }
 
 void TesteGraficos::comoODoQCustomPlot_data()

@@ -2,11 +2,12 @@
 
 #include "tracado.h"
 
-Retoque::Retoque(const QImage &antes, const QImage &depois, const QRect &area)
+Retoque::Retoque(const QImage &antes, QPoint ondeAntes, const QImage &depois, const QRect &area)
 {
-    const QRect dentro = area & antes.rect() & depois.rect();
+    const QRect dentro = area & antes.rect().translated(ondeAntes) & depois.rect();
     for (int y = dentro.top(); y <= dentro.bottom(); ++y) {
-        const auto *de = reinterpret_cast<const QRgb *>(antes.constScanLine(y));
+        const auto *de =
+            reinterpret_cast<const QRgb *>(antes.constScanLine(y - ondeAntes.y())) - ondeAntes.x();
         const auto *ate = reinterpret_cast<const QRgb *>(depois.constScanLine(y));
         for (int x = dentro.left(); x <= dentro.right();) {
             if (de[x] == ate[x]) {
@@ -25,9 +26,4 @@ void Retoque::aplicar(const Tracado &tracado) const
 {
     for (const Trecho &t : trechos)
         tracado.cores(t.inicio, cores.constData() + t.primeiraCor, t.comprimento);
-}
-
-qsizetype Retoque::bytes() const
-{
-    return trechos.size() * qsizetype{sizeof(Trecho)} + cores.size() * qsizetype{sizeof(QRgb)};
 }

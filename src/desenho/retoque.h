@@ -13,13 +13,14 @@ class Retoque
 {
 public:
     Retoque() = default;
-    // Where `depois` differs from `antes` within `area`: two images of one size and format, in
-    // the coordinates it is written at.
-    Retoque(const QImage &antes, const QImage &depois, const QRect &area);
+    // Where `depois` differs from `antes`, laid at `ondeAntes` over it, within `area`: images of
+    // one format, `depois` in the coordinates it is written at.
+    Retoque(const QImage &antes, QPoint ondeAntes, const QImage &depois, const QRect &area);
 
     // Within the writer's clip.
     void aplicar(const Tracado &tracado) const;
-    qsizetype bytes() const;
+    // How many it holds.
+    qsizetype pixels() const { return cores.size(); }
 
 private:
     struct Trecho

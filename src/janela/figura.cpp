@@ -185,22 +185,19 @@ const Retoque *Figura::quadroPronto(QPainter &p, const QRect &umRetangulo, const
     // repaint gives.
     const QRect area = areaDoRaio(escala) & regiao(escala);
     // Of the painter's own size: Qt skips the dashes of a long line that lie off the device.
+    // Kept from one point to the next, as is the picture it is compared with.
     const QSize tamanho(p.device()->width(), p.device()->height());
+    if (rascunho.size() != tamanho || rascunho.format() != formato)
+        rascunho = QImage(tamanho, formato);
+    if (referencia.format() != formato || referencia.size() != figuraComEixos.size())
+        referencia = figuraComEixos.toImage().convertToFormat(formato);
     const QPoint origem = regiao(escala).topLeft();
-    const auto sobre = [&](const QPixmap &figura) {
-        QImage imagem(tamanho, formato);
-        QPainter q(&imagem);
-        q.setClipRect(area);
-        q.drawPixmap(origem, figura);
-        return imagem;
-    };
-    const QImage antes = sobre(figuraComEixos);
-    QImage depois = sobre(figuraEstatica);
-    {
-        QPainter q(&depois);
-        desenharSobreORaio(q, area, escala, aparencia);
-    }
-    return &*quadros.insert(chave, Retoque(antes, depois, area));
+    QPainter q(&rascunho);
+    q.setClipRect(area);
+    q.drawPixmap(origem, figuraEstatica);
+    desenharSobreORaio(q, area, escala, aparencia);
+    q.end();
+    return &*quadros.insert(chave, Retoque(referencia, origem, rascunho, area));
 }
 
 // `desenhar` clipped to one rectangle, the painter's state kept.
@@ -290,6 +287,7 @@ const QPixmap &Figura::figuraEstaticaPronta(const Escala &escala, const Aparenci
         return figuraEstatica;
     chaveDaFiguraEstatica = chave;
     quadros.clear();
+    referencia = {};
     const QRect area = regiao(escala);
     const auto desenharEixos = [this, &area, &escala, &aparencia](QPainter &q) {
         q.translate(-area.topLeft());

@@ -148,8 +148,11 @@ private:
     // With the smoothed axes laid over it: what is seen away from the radius.
     QPixmap figuraComEixos;
     Chave chaveDaFiguraEstatica;
-    // What each point shown left over the picture with the axes, while the static key holds.
+    // What each point shown left over the picture with the axes, while the static key holds;
+    // where it is drawn, and that picture to compare with.
     QHash<ChaveDoQuadro, Retoque> quadros;
+    QImage rascunho;
+    QImage referencia;
     // The axes alone, drawn as the static figure draws them, recorded with it; where they are
     // smoothed, kept as an image instead, and left out of the picture.
     Carimbo eixosGravados;
