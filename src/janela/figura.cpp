@@ -158,7 +158,7 @@ void Figura::desenharSobreORaio(QPainter &p, const QRegion &sobreORaio, const Es
 // What the point's drawing leaves over the picture with the axes, recorded the first time the
 // point is shown: drawn by Qt onto a copy of the window's pixels around the radius, at the very
 // coordinates and on a device of the size the window has. None where the painter's pixels cannot be
-// written.
+// written, nor for the sharp lines of a whole scale.
 const Retoque *Figura::quadroPronto(QPainter &p, const QRect &umRetangulo, const Escala &escala,
                                     const Aparencia &aparencia)
 {
@@ -167,7 +167,8 @@ const Retoque *Figura::quadroPronto(QPainter &p, const QRect &umRetangulo, const
     const bool escreve = Tracado::podeEscrever(&p);
     const QImage::Format formato = escreve ? Tracado::formatoDe(&p) : QImage::Format_Invalid;
     p.restore();
-    if (!escreve || aparencia.razaoDePixels != 1)
+    // Sharp lines cost Qt less than recording them would.
+    if (!escreve || aparencia.razaoDePixels != 1 || escala.fator == std::round(escala.fator))
         return nullptr;
     const ChaveDoQuadro chave{.desvios = {pontoNoCirculo->desvios.cx, pontoNoCirculo->desvios.sy,
                                           notaveis ? pontoNoCirculo->desvios.ty : 0},
