@@ -224,7 +224,7 @@ bool Tracado::segmentoLargo(const QLineF &noPintor, qreal largura)
 
 // An upright line on a whole column with an even width: its edges lie half the width either side,
 // give or take the rounding of the engine's width, which cannot move them past a pixel's centre.
-// The rows are the engine's, from the lengthened ends; a chart's line is half such runs.
+// The rows are the engine's, from the lengthened ends.
 bool Tracado::colunasDeUmaVertical(QPointF a, QPointF b, qreal largura) const
 {
     const qreal metade = largura / 2;

@@ -178,8 +178,8 @@ const Retoque *Figura::quadroPronto(QPainter &p, const QRect &umRetangulo, const
                               .formato = formato};
     if (const auto q = quadros.constFind(chave); q != quadros.constEnd())
         return &*q;
-    // A student may visit every pixel of the circle by dragging; past a few turns' worth the
-    // oldest are not worth keeping apart from the newest.
+    // Whole degrees give a few hundred points; should more come, all are dropped and recorded
+    // again as they return.
     if (quadros.size() >= maximoDeQuadros)
         quadros.clear();
     // Qt's dashes at the clip's edge take a shade from where it lies: the clip is the one a whole
@@ -190,7 +190,7 @@ const Retoque *Figura::quadroPronto(QPainter &p, const QRect &umRetangulo, const
     const QSize tamanho(p.device()->width(), p.device()->height());
     if (rascunho.size() != tamanho || rascunho.format() != formato)
         rascunho = QImage(tamanho, formato);
-    if (referencia.format() != formato || referencia.size() != figuraComEixos.size())
+    if (referencia.format() != formato)
         referencia = figuraComEixos.toImage().convertToFormat(formato);
     const QPoint origem = regiao(escala).topLeft();
     QPainter q(&rascunho);
@@ -281,11 +281,11 @@ void Figura::emPixelsDoDesenho(QPainter &p, const Escala &escala)
 // picture until what it is drawn with changes: a tick repaints only around the radius. Smoothed
 // axes would darken their edges where stroked twice, once in the picture and once over the
 // radius: they are left out of it and laid once over whatever lies beneath at every paint.
-const QPixmap &Figura::figuraEstaticaPronta(const Escala &escala, const Aparencia &aparencia)
+void Figura::figuraEstaticaPronta(const Escala &escala, const Aparencia &aparencia)
 {
     const Chave chave{.fator = escala.fator, .aparencia = aparencia, .caneta = larguraDaCaneta};
     if (!figuraEstatica.isNull() && chave == chaveDaFiguraEstatica)
-        return figuraEstatica;
+        return;
     chaveDaFiguraEstatica = chave;
     quadros.clear();
     referencia = {};
@@ -325,7 +325,6 @@ const QPixmap &Figura::figuraEstaticaPronta(const Escala &escala, const Aparenci
         QPainter q(&figuraComEixos);
         q.drawImage(QPoint(), eixosSuavizados);
     }
-    return figuraEstatica;
 }
 
 // The axes over the radius: smoothed ones laid once; sharp ones as the static figure recorded

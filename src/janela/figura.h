@@ -122,7 +122,7 @@ private:
     std::optional<QLine> prolongamento() const;
     void prepararCaneta(QPainter &p, QColor fundo) const;
     static void emPixelsDoDesenho(QPainter &p, const Escala &escala);
-    const QPixmap &figuraEstaticaPronta(const Escala &escala, const Aparencia &aparencia);
+    void figuraEstaticaPronta(const Escala &escala, const Aparencia &aparencia);
     const Retoque *quadroPronto(QPainter &p, const QRect &umRetangulo, const Escala &escala,
                                 const Aparencia &aparencia);
     void desenharSobreORaio(QPainter &p, const QRegion &sobreORaio, const Escala &escala,
