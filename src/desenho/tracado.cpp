@@ -167,16 +167,6 @@ bool Tracado::segmento(const QLineF &noPintor)
     return true;
 }
 
-void Tracado::linhaDePixels(int y, int de, int ate) const
-{
-    if (y < recorte.top() || y > recorte.bottom())
-        return;
-    de = std::max(de, recorte.left());
-    ate = std::min(ate, recorte.right());
-    if (de <= ate)
-        std::fill(pixels + y * porLinha + de, pixels + y * porLinha + ate + 1, cor);
-}
-
 void Tracado::cores(QPoint inicio, const QRgb *cores, int quantas) const
 {
     const QPoint p = inicio + deslocamento;
@@ -191,7 +181,45 @@ void Tracado::cores(QPoint inicio, const QRgb *cores, int quantas) const
 // The engine lengthens the line by half its width at both ends, then fills the rectangle around
 // it: upright ones by rounding their edges, any other as a quadrilateral whose corners lie on a
 // grid of 1/64 pixel, row by row from its top corner, each edge stepped in 16.16 fixed point.
-bool Tracado::segmentoLargo(const QLineF &noPintor, qreal largura)
+bool Tracado::segmentoLargo(const QLineF &linha, qreal largura)
+{
+    Retangulo r;
+    if (!prepararLargo(linha, largura, r))
+        return false;
+    preencher(r, largura);
+    return true;
+}
+
+// All the set-ups first, then all the fills: the set-ups' long chains of divisions and roots
+// overlap from one line to the next, which the fills' short loops would break.
+void Tracado::segmentosLargos(QVector<QLineF> &linhas, qreal largura)
+{
+    std::vector<Retangulo> retangulos(static_cast<std::size_t>(linhas.size()));
+    std::size_t prontos = 0;
+    QVector<QLineF> restantes;
+    for (const QLineF &l : std::as_const(linhas)) {
+        if (prepararLargo(l, largura, retangulos[prontos]))
+            ++prontos;
+        else
+            restantes.append(l);
+    }
+    retangulos.resize(prontos);
+    for (const Retangulo &r : retangulos)
+        preencher(r, largura);
+    linhas.swap(restantes);
+}
+
+void Tracado::preencher(const Retangulo &r, qreal largura)
+{
+    if (r.largura == 0)
+        colunasDeUmaVertical(r.a, r.b, largura);
+    else
+        quadrilatero(r.a, r.b, r.largura);
+}
+
+// The rectangle the engine fills for a wide line, its width relative to its length, or 0 for an
+// upright one whose columns are plain; false, leaving it undone, for a line left to the engine.
+bool Tracado::prepararLargo(const QLineF &noPintor, qreal largura, Retangulo &r) const
 {
     const QLineF linha = noPintor.translated(deslocamento);
     if (linha.p1() == linha.p2())
@@ -212,33 +240,44 @@ bool Tracado::segmentoLargo(const QLineF &noPintor, qreal largura)
     };
     if (recorte.isEmpty() || !dentroDoRecorte(a) || !dentroDoRecorte(b))
         return false;
-    if (delta.x() == 0 && colunasDeUmaVertical(a, b, largura))
+    r.a = a;
+    r.b = b;
+    if (delta.x() == 0 && colunasSimples(a, largura)) {
+        r.largura = 0;
         return true;
+    }
     const QPointF d0 = linha.p1() - linha.p2();
     const QPointF d = a - b;
-    quadrilatero(a, b,
-                 relativa * std::sqrt((d0.x() * d0.x() + d0.y() * d0.y()) /
-                                      (d.x() * d.x() + d.y() * d.y())));
+    r.largura =
+        relativa * std::sqrt((d0.x() * d0.x() + d0.y() * d0.y()) / (d.x() * d.x() + d.y() * d.y()));
     return true;
 }
 
 // An upright line on a whole column with an even width: its edges lie half the width either side,
 // give or take the rounding of the engine's width, which cannot move them past a pixel's centre.
 // The rows are the engine's, from the lengthened ends.
-bool Tracado::colunasDeUmaVertical(QPointF a, QPointF b, qreal largura) const
+bool Tracado::colunasSimples(QPointF a, qreal largura)
 {
     const qreal metade = largura / 2;
-    if (a.x() != std::floor(a.x()) || metade != std::floor(metade))
-        return false;
+    return a.x() == std::floor(a.x()) && metade == std::floor(metade);
+}
+
+void Tracado::colunasDeUmaVertical(QPointF a, QPointF b, qreal largura) const
+{
+    const qreal metade = largura / 2;
     if (a.y() > b.y())
         std::swap(a, b);
-    const int topo = static_cast<int>(a.y() + 0.5f);
-    const int base = b.y() < 0.5f ? -1 : static_cast<int>(b.y() - 0.5f);
+    const int topo = std::max(static_cast<int>(a.y() + 0.5f), recorte.top());
+    const int base = std::min(b.y() < 0.5f ? -1 : static_cast<int>(b.y() - 0.5f), recorte.bottom());
     const int x = static_cast<int>(a.x());
     const int meia = static_cast<int>(metade);
-    for (int y = topo; y <= base; ++y)
-        linhaDePixels(y, x - meia, x + meia - 1);
-    return true;
+    const int de = std::max(x - meia, recorte.left());
+    const int ate = std::min(x + meia - 1, recorte.right());
+    if (de > ate || topo > base)
+        return;
+    for (QRgb *linha = pixels + topo * porLinha + de; linha <= pixels + base * porLinha + de;
+         linha += porLinha)
+        std::fill(linha, linha + (ate - de + 1), cor);
 }
 
 void Tracado::quadrilatero(QPointF a, QPointF b, qreal largura) const

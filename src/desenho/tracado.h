@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 class Tracado
 {
@@ -40,6 +41,8 @@ public:
     // False, having written nothing, where it comes near the clip's edges, where the engine
     // first clips it, or has no length.
     bool segmentoLargo(const QLineF &linha, qreal largura);
+    // Those of `linhas` that segmentoLargo would write, written; the rest are left in it.
+    void segmentosLargos(QVector<QLineF> &linhas, qreal largura);
     // A pen whose lines segmentoLargo writes.
     static bool escreveLargoCom(const QPen &caneta)
     {
@@ -68,8 +71,28 @@ private:
             pixels[p.y() * porLinha + p.x()] = cor;
     }
     void pixel(int x, int y) const { escrever(QPoint(x, y), cor); }
-    void linhaDePixels(int y, int de, int ate) const;
-    bool colunasDeUmaVertical(QPointF a, QPointF b, qreal largura) const;
+    // Inline: a wide line's rows are a few pixels each.
+    void linhaDePixels(int y, int de, int ate) const
+    {
+        if (y < recorte.top() || y > recorte.bottom())
+            return;
+        de = std::max(de, recorte.left());
+        ate = std::min(ate, recorte.right());
+        if (de <= ate)
+            std::fill(pixels + y * porLinha + de, pixels + y * porLinha + ate + 1, cor);
+    }
+    // A wide line's ends lengthened, and its width relative to its length as the engine takes
+    // it; 0 for an upright line of plain columns.
+    struct Retangulo
+    {
+        QPointF a;
+        QPointF b;
+        qreal largura;
+    };
+    bool prepararLargo(const QLineF &linha, qreal largura, Retangulo &r) const;
+    void preencher(const Retangulo &r, qreal largura);
+    static bool colunasSimples(QPointF a, qreal largura);
+    void colunasDeUmaVertical(QPointF a, QPointF b, qreal largura) const;
     void quadrilatero(QPointF a, QPointF b, qreal largura) const;
 
     QSize tamanho;

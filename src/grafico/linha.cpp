@@ -245,13 +245,7 @@ void Linha::escrever(QCPPainter *painter, QColor cor, Tracos &tracos)
 // A wider pen's segments where they lie well within the clip; the rest stay for the painter.
 void Linha::escreverLargas(QCPPainter *painter, const QPen &caneta, QVector<QLineF> &linhas)
 {
-    Tracado tracado(painter, caneta.color());
-    QVector<QLineF> restantes;
-    for (const QLineF &l : std::as_const(linhas)) {
-        if (!tracado.segmentoLargo(l, caneta.widthF()))
-            restantes.append(l);
-    }
-    linhas.swap(restantes);
+    Tracado(painter, caneta.color()).segmentosLargos(linhas, caneta.widthF());
 }
 
 void Linha::drawLegendIcon(QCPPainter *painter, const QRectF &rect) const
