@@ -2,6 +2,8 @@
 
 #include "tracado.h"
 
+#include <cstring>
+
 Retoque::Retoque(const QImage &antes, QPoint ondeAntes, const QImage &depois, const QRect &area)
 {
     const QRect dentro = area & antes.rect().translated(ondeAntes) & depois.rect();
@@ -10,6 +12,12 @@ Retoque::Retoque(const QImage &antes, QPoint ondeAntes, const QImage &depois, co
             reinterpret_cast<const QRgb *>(antes.constScanLine(y - ondeAntes.y())) - ondeAntes.x();
         const auto *ate = reinterpret_cast<const QRgb *>(depois.constScanLine(y));
         for (int x = dentro.left(); x <= dentro.right();) {
+            // Most of a row is unchanged: eight pixels at a time until a change.
+            while (x + 8 <= dentro.right() + 1 &&
+                   std::memcmp(de + x, ate + x, 8 * sizeof(QRgb)) == 0)
+                x += 8;
+            if (x > dentro.right())
+                break;
             if (de[x] == ate[x]) {
                 ++x;
                 continue;
