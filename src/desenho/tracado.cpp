@@ -209,7 +209,7 @@ void Tracado::segmentosLargos(QVector<QLineF> &linhas, qreal largura)
     linhas.swap(restantes);
 }
 
-void Tracado::preencher(const Retangulo &r, qreal largura)
+void Tracado::preencher(const Retangulo &r, qreal largura) const
 {
     if (r.largura == 0)
         colunasDeUmaVertical(r.a, r.b, largura);
@@ -255,13 +255,13 @@ bool Tracado::prepararLargo(const QLineF &noPintor, qreal largura, Retangulo &r)
 
 // An upright line on a whole column with an even width: its edges lie half the width either side,
 // give or take the rounding of the engine's width, which cannot move them past a pixel's centre.
-// The rows are the engine's, from the lengthened ends.
 bool Tracado::colunasSimples(QPointF a, qreal largura)
 {
     const qreal metade = largura / 2;
     return a.x() == std::floor(a.x()) && metade == std::floor(metade);
 }
 
+// The rows are the engine's, from the lengthened ends, cut to the clip once and written whole.
 void Tracado::colunasDeUmaVertical(QPointF a, QPointF b, qreal largura) const
 {
     const qreal metade = largura / 2;

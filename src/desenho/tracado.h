@@ -90,7 +90,7 @@ private:
         qreal largura;
     };
     bool prepararLargo(const QLineF &linha, qreal largura, Retangulo &r) const;
-    void preencher(const Retangulo &r, qreal largura);
+    void preencher(const Retangulo &r, qreal largura) const;
     static bool colunasSimples(QPointF a, qreal largura);
     void colunasDeUmaVertical(QPointF a, QPointF b, qreal largura) const;
     void quadrilatero(QPointF a, QPointF b, qreal largura) const;
