@@ -261,23 +261,17 @@ bool Tracado::colunasSimples(QPointF a, qreal largura)
     return a.x() == std::floor(a.x()) && metade == std::floor(metade);
 }
 
-// The rows are the engine's, from the lengthened ends, cut to the clip once and written whole.
+// The rows are the engine's, from the lengthened ends, cut to the clip once.
 void Tracado::colunasDeUmaVertical(QPointF a, QPointF b, qreal largura) const
 {
     const qreal metade = largura / 2;
     if (a.y() > b.y())
         std::swap(a, b);
-    const int topo = std::max(static_cast<int>(a.y() + 0.5f), recorte.top());
-    const int base = std::min(b.y() < 0.5f ? -1 : static_cast<int>(b.y() - 0.5f), recorte.bottom());
+    const int topo = static_cast<int>(a.y() + 0.5f);
+    const int base = b.y() < 0.5f ? -1 : static_cast<int>(b.y() - 0.5f);
     const int x = static_cast<int>(a.x());
     const int meia = static_cast<int>(metade);
-    const int de = std::max(x - meia, recorte.left());
-    const int ate = std::min(x + meia - 1, recorte.right());
-    if (de > ate || topo > base)
-        return;
-    for (QRgb *linha = pixels + topo * porLinha + de; linha <= pixels + base * porLinha + de;
-         linha += porLinha)
-        std::fill(linha, linha + (ate - de + 1), cor);
+    retanguloNaImagem(QRect(QPoint(x - meia, topo), QPoint(x + meia - 1, base)), cor);
 }
 
 void Tracado::quadrilatero(QPointF a, QPointF b, qreal largura) const

@@ -71,6 +71,8 @@ private:
             pixels[p.y() * porLinha + p.x()] = cor;
     }
     void pixel(int x, int y) const { escrever(QPoint(x, y), cor); }
+    // In the image's coordinates, within the clip.
+    void retanguloNaImagem(const QRect &naImagem, QRgb cor) const;
     // Inline: a wide line's rows are a few pixels each.
     void linhaDePixels(int y, int de, int ate) const
     {
@@ -106,7 +108,11 @@ private:
 // Inline: a grid line's dots and a chart's columns are many rectangles of a pixel or a few.
 inline void Tracado::retangulo(const QRect &r, QRgb cor) const
 {
-    const QRect naImagem = r.translated(deslocamento);
+    retanguloNaImagem(r.translated(deslocamento), cor);
+}
+
+inline void Tracado::retanguloNaImagem(const QRect &naImagem, QRgb cor) const
+{
     const int esquerda = std::max(naImagem.left(), recorte.left());
     const int direita = std::min(naImagem.right(), recorte.right());
     const int base = std::min(naImagem.bottom(), recorte.bottom());
