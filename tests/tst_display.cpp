@@ -122,33 +122,47 @@ void TesteTela::leiturasComoModeladas()
 void TesteTela::larguraSomadaComoADoQt_data()
 {
     QTest::addColumn<QFont>("fonte");
+    QTest::addColumn<QString>("caracteres");
     QTest::addColumn<bool>("somavel");
-    QTest::newRow("design") << fonteNaEscala(1, 1, {}) << true;
-    QTest::newRow("outline, doubled") << fonteNaEscala(2, 1, {}) << false;
+    const QString leituras = caracteresDasLeituras(ptBR);
+    QTest::newRow("design") << fonteNaEscala(1, 1, {}) << leituras << true;
+    // Outline fonts kern "11" and "r,".
+    for (double escala : {1.25, 1.75, 2.0, 3.5}) {
+        QTest::addRow("outline, %.2f times", escala)
+            << semModelagemSeIndiferente(fonteNaEscala(escala, 1, {}), leituras) << leituras
+            << true;
+    }
     QFont mono(QStringLiteral("DejaVu Sans Mono"));
     mono.setPixelSize(13);
     // Advances in fractions of a pixel, which the sum must round as Qt does.
-    QTest::newRow("monospaced") << mono << true;
+    QTest::newRow("monospaced") << mono << leituras << true;
+    // "ff" and "fi" are ligatures, and "ffi" is a third, of another width than the two add up to.
+    QFont serifada(QStringLiteral("DejaVu Serif"));
+    serifada.setPixelSize(20);
+    QTest::newRow("ligatures") << serifada << leituras + QStringLiteral("f") << false;
 }
 
-// A width summed from the characters' advances is the one Qt lays out, in any font that allows
-// it; a font that kerns the readouts' characters allows none.
+// A width summed from the characters' advances and the kerning of their pairs is the one Qt lays
+// out, in any font that allows it.
 void TesteTela::larguraSomadaComoADoQt()
 {
     QFETCH(QFont, fonte);
+    QFETCH(QString, caracteres);
     QFETCH(bool, somavel);
-    const QString caracteres = caracteresDasLeituras(ptBR);
-    const QFont semModelagem = semModelagemSeIndiferente(fonte, caracteres);
-    const QHash<QChar, qreal> avancos = avancosSomaveis(semModelagem, caracteres);
-    QCOMPARE(!avancos.isEmpty(), somavel);
-    for (int angulo : {0, 1, 135, -1234567, 2147483647}) {
+    const Avancos avancos = avancosSomaveis(fonte, caracteres);
+    QCOMPARE(!avancos.proprios.isEmpty(), somavel);
+    const QFontMetrics medidas(fonte);
+    QList<int> angulos{-1234567, 2147483647, -2147483647 - 1};
+    for (int angulo = -200; angulo <= 1200; angulo += 3)
+        angulos.append(angulo);
+    for (int angulo : angulos) {
         const Leituras leituras = leiturasDe(angulo, avaliar(angulo), ptBR);
         for (const QString &texto :
              {leituras.angulo, leituras.cosseno, leituras.seno, leituras.tangente}) {
             const std::optional<int> somada = larguraSomada(avancos, texto);
             QCOMPARE(somada.has_value(), somavel);
             if (somada)
-                QCOMPARE(*somada, QFontMetrics(semModelagem).horizontalAdvance(texto));
+                QCOMPARE(*somada, medidas.horizontalAdvance(texto));
         }
     }
 }

@@ -110,18 +110,53 @@ bool modelagemIndiferente(const QFont &com, const QFont &sem, const QString &car
     return true;
 }
 
-QHash<QChar, qreal> avancosSeSomaveis(const QFont &fonte, const QString &caracteres)
+quint32 par(QChar primeiro, QChar segundo)
 {
-    const QFontMetricsF medidas(fonte);
-    QHash<QChar, qreal> avancos;
-    for (QChar c : caracteres)
-        avancos.insert(c, medidas.horizontalAdvance(QString(c)));
+    return (quint32{primeiro.unicode()} << 16) | segundo.unicode();
+}
+
+qreal ajusteDe(const Avancos &avancos, QChar primeiro, QChar segundo)
+{
+    return avancos.ajustes.value(par(primeiro, segundo));
+}
+
+// Three characters around a kerned pair take their advances and both pairs' kerning, as they do
+// where the font kerns one pair at a time, with nothing that looks further.
+bool ternosSomaveis(const QFontMetricsF &medidas, const Avancos &avancos, const QString &caracteres)
+{
     for (QChar a : caracteres) {
         for (QChar b : caracteres) {
-            if (medidas.horizontalAdvance(QString(a) + b) != avancos[a] + avancos[b])
-                return {};
+            for (QChar c : caracteres) {
+                const qreal primeiro = ajusteDe(avancos, a, b);
+                const qreal segundo = ajusteDe(avancos, b, c);
+                if (primeiro == 0 && segundo == 0)
+                    continue;
+                const qreal somada = avancos.proprios[a] + avancos.proprios[b] +
+                                     avancos.proprios[c] + primeiro + segundo;
+                if (medidas.horizontalAdvance(QString(a) + b + c) != somada)
+                    return false;
+            }
         }
     }
+    return true;
+}
+
+Avancos avancosSeSomaveis(const QFont &fonte, const QString &caracteres)
+{
+    const QFontMetricsF medidas(fonte);
+    Avancos avancos;
+    for (QChar c : caracteres)
+        avancos.proprios.insert(c, medidas.horizontalAdvance(QString(c)));
+    for (QChar a : caracteres) {
+        for (QChar b : caracteres) {
+            const qreal ajuste = medidas.horizontalAdvance(QString(a) + b) - avancos.proprios[a] -
+                                 avancos.proprios[b];
+            if (ajuste != 0)
+                avancos.ajustes.insert(par(a, b), ajuste);
+        }
+    }
+    if (!avancos.ajustes.isEmpty() && !ternosSomaveis(medidas, avancos, caracteres))
+        return {};
     return avancos;
 }
 
@@ -160,23 +195,25 @@ QFont semModelagemSeIndiferente(const QFont &fonte, const QString &caracteres)
     return indiferente ? sem : fonte;
 }
 
-QHash<QChar, qreal> avancosSomaveis(const QFont &fonte, const QString &caracteres)
+Avancos avancosSomaveis(const QFont &fonte, const QString &caracteres)
 {
-    static QHash<QString, QHash<QChar, qreal>> respostas;
+    static QHash<QString, Avancos> respostas;
     return lembrada(respostas, fonte, caracteres,
                     [&] { return avancosSeSomaveis(fonte, caracteres); });
 }
 
-std::optional<int> larguraSomada(const QHash<QChar, qreal> &avancos, const QString &texto)
+std::optional<int> larguraSomada(const Avancos &avancos, const QString &texto)
 {
-    if (avancos.isEmpty())
+    if (avancos.proprios.isEmpty())
         return std::nullopt;
     qreal largura = 0;
-    for (QChar c : texto) {
-        const auto avanco = avancos.constFind(c);
-        if (avanco == avancos.constEnd())
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const auto avanco = avancos.proprios.constFind(texto[i]);
+        if (avanco == avancos.proprios.constEnd())
             return std::nullopt;
         largura += *avanco;
+        if (i > 0 && !avancos.ajustes.isEmpty())
+            largura += ajusteDe(avancos, texto[i - 1], texto[i]);
     }
     // Qt lays text out in 64ths of a pixel, and rounds a width's half up.
     return static_cast<int>(std::floor(largura + 0.5));

@@ -26,10 +26,20 @@ QFont fonteNaEscala(double escala, double razaoDePixels, const std::vector<Legen
 // what a text set at every tick costs, and a font may kern or join some of its pairs.
 QFont semModelagemSeIndiferente(const QFont &fonte, const QString &caracteres);
 
-// The advance of each of `caracteres` in `fonte`, where any two of them side by side take the sum
-// of their advances, as they do in a font that neither kerns nor joins them; empty otherwise.
-QHash<QChar, qreal> avancosSomaveis(const QFont &fonte, const QString &caracteres);
+// The advance of each of a set of characters in one font, and what each pair that kerns adds to
+// the two.
+struct Avancos
+{
+    QHash<QChar, qreal> proprios;
+    // By the pair, the first character in the high half.
+    QHash<quint32, qreal> ajustes;
+};
+
+// The advances of `caracteres` in `fonte`, where every text of them is as wide as its characters'
+// advances and its pairs' kerning add up to, as in a font that kerns a pair at a time and joins
+// none; empty otherwise.
+Avancos avancosSomaveis(const QFont &fonte, const QString &caracteres);
 
 // The width QFontMetrics gives `texto`, from the advances of its characters; none where some
 // character has none.
-std::optional<int> larguraSomada(const QHash<QChar, qreal> &avancos, const QString &texto);
+std::optional<int> larguraSomada(const Avancos &avancos, const QString &texto);

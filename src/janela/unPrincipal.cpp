@@ -409,10 +409,11 @@ void TForm1::escrever(QLabel *rotulo, const QString &texto)
         rotulo->resize(tamanho);
 }
 
-// A readout's width is the sum of its characters' advances where the readouts' font allows: the
-// angle's text is new at every tick. Otherwise, as the radius turns, the readouts come back to
-// the same texts, and each is measured once in the readouts' font. A day of odd steps brings
-// more texts than a lesson, so the widths start afresh past a few revolutions' worth.
+// A readout's width is the sum of its characters' advances and its pairs' kerning where the
+// readouts' font allows: the angle's text is new at every tick. Otherwise, as the radius turns,
+// the readouts come back to the same texts, and each is measured once in the readouts' font. A
+// day of odd steps brings more texts than a lesson, so the widths start afresh past a few
+// revolutions' worth.
 int TForm1::larguraDoTexto(const QLabel *rotulo, const QString &texto)
 {
     if (rotulo->font() != fonteDasLeituras)

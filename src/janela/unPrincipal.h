@@ -3,6 +3,7 @@
 
 #include "escala.h"
 #include "figura.h"
+#include "fonte.h"
 #include "formatos.h"
 #include "historico.h"
 
@@ -136,7 +137,7 @@ private:
     Figura figura;
     // The readouts' font: the window's, shaped only where shaping shows. Texts' widths in it.
     QFont fonteDasLeituras;
-    QHash<QChar, qreal> avancosDasLeituras;
+    Avancos avancosDasLeituras;
     QHash<QString, int> larguras;
 
     // By hand (manuseio.cpp): the point dragged or turned from the keyboard, the notable angles
