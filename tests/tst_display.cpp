@@ -5,6 +5,7 @@
 #include "fonte.h"
 #include "grafico.h"
 #include "janelaDeTeste.h"
+#include "leiaute.h"
 #include "setas.h"
 #include "traducao.h"
 #include "unPrincipal.h"
@@ -25,10 +26,11 @@ class TesteTela : public JanelaDeTeste
 private slots:
     void abreNoTamanhoDoDesenho();
     void textoEmQualquerRazao();
-    void leiturasComoModeladas_data();
-    void leiturasComoModeladas();
-    void larguraSomadaComoADoQt_data();
-    void larguraSomadaComoADoQt();
+    void leiturasComoAsDoQt_data();
+    void leiturasComoAsDoQt();
+    void leiauteSomadoComoODoQt_data();
+    void leiauteSomadoComoODoQt();
+    void leiauteSomadoDeixaAoQtOQueEleJunta();
     void rotulosComoOsDoQt_data();
     void rotulosComoOsDoQt();
     void figuraEmDobro();
@@ -82,76 +84,70 @@ private:
     QRect lugar(const char *nome) const { return controle<QWidget>(nome)->geometry(); }
 };
 
-// The readouts' font skips text shaping only where shaping changes nothing: every readout
-// looks, and is as wide, as its text shaped. The design's font kerns none of their pairs, the
-// outline font of a larger window kerns "-0", "-1" and others.
-void TesteTela::leiturasComoModeladas_data()
+// Every readout looks, and is as wide, as Qt's own label with its text, shaped. The design's font
+// kerns none of their pairs, the outline font of a larger window kerns "11", "r," and others.
+void TesteTela::leiturasComoAsDoQt_data()
 {
-    QTest::addColumn<bool>("dobrada");
+    QTest::addColumn<double>("escala");
     QTest::addColumn<int>("angulo");
-    for (bool dobrada : {false, true}) {
-        const char *tamanho = dobrada ? "doubled" : "design";
+    for (double escala : {1.0, 1.75, 2.0}) {
         // Minus signs, a pole, thousands, a power of ten, the largest angle.
-        for (int angulo : {0, 135, 90, -1234567, 270, 2147483647})
-            QTest::addRow("%s %d", tamanho, angulo) << dobrada << angulo;
+        for (int angulo : {0, 135, 90, -1234567, 270, 2147483647, 111})
+            QTest::addRow("%.2f times, %d", escala, angulo) << escala << angulo;
     }
 }
 
-void TesteTela::leiturasComoModeladas()
+void TesteTela::leiturasComoAsDoQt()
 {
-    QFETCH(bool, dobrada);
+    QFETCH(double, escala);
     QFETCH(int, angulo);
-    if (dobrada)
-        dobrar();
+    janela->resize(QSize(792, 551) * escala);
     janela->angulo = angulo;
     janela->Timer1Timer();
     for (const char *nome : {"Label1", "Label2", "Label3", "Label8"}) {
         auto *leitura = controle<QLabel>(nome);
-        const QFont fonte = leitura->font();
-        const QImage vista = leitura->grab().toImage();
-        QFont modelada = fonte;
-        modelada.setStyleStrategy(
-            QFont::StyleStrategy(fonte.styleStrategy() & ~QFont::PreferNoShaping));
-        leitura->setFont(modelada);
-        QCOMPARE(vista, leitura->grab().toImage());
-        QCOMPARE(leitura->width(), QFontMetrics(modelada).horizontalAdvance(leitura->text()));
-        leitura->setFont(fonte);
+        QLabel doQt(leitura->text());
+        doQt.setAutoFillBackground(true);
+        doQt.setFont(leitura->font());
+        doQt.setPalette(leitura->palette());
+        doQt.resize(leitura->size());
+        QVERIFY2(leitura->grab().toImage() == doQt.grab().toImage(), nome);
+        QCOMPARE(leitura->width(),
+                 QFontMetrics(leitura->font()).horizontalAdvance(leitura->text()));
     }
 }
 
-void TesteTela::larguraSomadaComoADoQt_data()
+void TesteTela::leiauteSomadoComoODoQt_data()
 {
     QTest::addColumn<QFont>("fonte");
     QTest::addColumn<QString>("caracteres");
-    QTest::addColumn<bool>("somavel");
+    QTest::addColumn<bool>("vale");
     const QString leituras = caracteresDasLeituras(ptBR);
     QTest::newRow("design") << fonteNaEscala(1, 1, {}) << leituras << true;
     // Outline fonts kern "11" and "r,".
-    for (double escala : {1.25, 1.75, 2.0, 3.5}) {
+    for (double escala : {1.25, 1.75, 2.0, 3.5})
         QTest::addRow("outline, %.2f times", escala)
-            << semModelagemSeIndiferente(fonteNaEscala(escala, 1, {}), leituras) << leituras
-            << true;
-    }
+            << fonteNaEscala(escala, 1, {}) << leituras << true;
     QFont mono(QStringLiteral("DejaVu Sans Mono"));
     mono.setPixelSize(13);
     // Advances in fractions of a pixel, which the sum must round as Qt does.
     QTest::newRow("monospaced") << mono << leituras << true;
-    // "ff" and "fi" are ligatures, and "ffi" is a third, of another width than the two add up to.
+    // "ff" and "fi" are ligatures, "ffi" a third, and "f" kerns with many: too much to leave out.
     QFont serifada(QStringLiteral("DejaVu Serif"));
     serifada.setPixelSize(20);
     QTest::newRow("ligatures") << serifada << leituras + QStringLiteral("f") << false;
 }
 
-// A width summed from the characters' advances and the kerning of their pairs is the one Qt lays
-// out, in any font that allows it.
-void TesteTela::larguraSomadaComoADoQt()
+// A readout's text measured and drawn from the characters' advances and the kerning of their
+// pairs is as wide, and looks, as Qt lays it out, in any font where the layout holds.
+void TesteTela::leiauteSomadoComoODoQt()
 {
     QFETCH(QFont, fonte);
     QFETCH(QString, caracteres);
-    QFETCH(bool, somavel);
-    const Avancos avancos = avancosSomaveis(fonte, caracteres);
-    QCOMPARE(!avancos.proprios.isEmpty(), somavel);
+    QFETCH(bool, vale);
+    const LeiauteSomado leiaute = LeiauteSomado::para(fonte, caracteres);
     const QFontMetrics medidas(fonte);
+    const QRect area(0, 0, 40 * medidas.averageCharWidth(), medidas.height() + 3);
     QList<int> angulos{-1234567, 2147483647, -2147483647 - 1};
     for (int angulo = -200; angulo <= 1200; angulo += 3)
         angulos.append(angulo);
@@ -159,12 +155,36 @@ void TesteTela::larguraSomadaComoADoQt()
         const Leituras leituras = leiturasDe(angulo, avaliar(angulo), ptBR);
         for (const QString &texto :
              {leituras.angulo, leituras.cosseno, leituras.seno, leituras.tangente}) {
-            const std::optional<int> somada = larguraSomada(avancos, texto);
-            QCOMPARE(somada.has_value(), somavel);
-            if (somada)
-                QCOMPARE(*somada, medidas.horizontalAdvance(texto));
+            const std::optional<int> largura = leiaute.largura(texto);
+            const std::optional<QGlyphRun> glifos = leiaute.glifos(texto);
+            QCOMPARE(largura.has_value(), vale);
+            QCOMPARE(glifos.has_value(), vale);
+            if (!vale)
+                continue;
+            QCOMPARE(*largura, medidas.horizontalAdvance(texto));
+            QImage doQt(area.size(), QImage::Format_RGB32);
+            doQt.fill(Qt::white);
+            QImage somado = doQt;
+            QPainter pintor(&doQt);
+            pintor.setFont(fonte);
+            pintor.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, texto);
+            pintor.end();
+            QPainter(&somado).drawGlyphRun(leiaute.origemCentrada(area), *glifos);
+            QVERIFY2(somado == doQt, qPrintable(texto));
         }
     }
+}
+
+// Where a font does more than kern a pair at a time, the texts that show it are left to Qt and
+// the others still summed: the design's font draws "..." as one glyph.
+void TesteTela::leiauteSomadoDeixaAoQtOQueEleJunta()
+{
+    const QFont fonte = fonteNaEscala(1, 1, {});
+    const LeiauteSomado leiaute = LeiauteSomado::para(fonte, caracteresDasLeituras(ptBR));
+    QVERIFY(!leiaute.largura(QStringLiteral("1...2")));
+    QVERIFY(!leiaute.glifos(QStringLiteral("...")));
+    QCOMPARE(leiaute.largura(QStringLiteral("1.234.567")),
+             QFontMetrics(fonte).horizontalAdvance(QStringLiteral("1.234.567")));
 }
 
 void TesteTela::rotulosComoOsDoQt_data()

@@ -1,7 +1,9 @@
 // A label of one line of plain text, painted with its background by one painter. The readouts
-// are repainted at every tick; QLabel would set up a second painter for the background and draw
-// its empty frame each time.
+// are repainted at every tick; QLabel would set up a second painter for the background, draw
+// its empty frame and shape its text each time.
 #pragma once
+
+#include "leiaute.h"
 
 #include <QLabel>
 
@@ -11,7 +13,14 @@ class Rotulo : public QLabel
 
 public:
     explicit Rotulo(QWidget *pai);
+    // A text in the layout's font, of its characters, is drawn from it, unshaped.
+    void usarLeiaute(const LeiauteSomado &leiaute);
 
 protected:
     void paintEvent(QPaintEvent *evento) override;
+
+private:
+    bool escreverSomado(QPainter &pintor) const;
+
+    LeiauteSomado leiaute;
 };

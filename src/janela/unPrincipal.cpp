@@ -262,7 +262,7 @@ template <class T> T *TForm1::definir(T *controle, const Definicao &d)
     return controle;
 }
 
-QLabel *TForm1::criarRotulo(QWidget *pai, const Definicao &d)
+Rotulo *TForm1::criarRotulo(QWidget *pai, const Definicao &d)
 {
     auto *rotulo = definir(new Rotulo(pai), d);
     QPalette paleta = rotulo->palette();
@@ -370,15 +370,15 @@ void TForm1::aplicarEscala(std::optional<double> razaoDePixels)
     update();
 }
 
-// The readouts change at every tick, and shaping their text is most of what that costs.
+// The readouts change at every tick, and shaping their text is most of what measuring and
+// drawing it costs.
 void TForm1::usarFonteDasLeituras()
 {
-    const QString caracteres = caracteresDasLeituras(separadores);
-    fonteDasLeituras = semModelagemSeIndiferente(font(), caracteres);
-    avancosDasLeituras = avancosSomaveis(fonteDasLeituras, caracteres);
+    leiauteDasLeituras = LeiauteSomado::para(font(), caracteresDasLeituras(separadores));
     larguras.clear();
-    for (QLabel *leitura : {Label1, Label2, Label3, Label8}) {
-        leitura->setFont(fonteDasLeituras);
+    for (Rotulo *leitura : {Label1, Label2, Label3, Label8}) {
+        leitura->setFont(leiauteDasLeituras.fonte());
+        leitura->usarLeiaute(leiauteDasLeituras);
         escrever(leitura, leitura->text());
     }
 }
@@ -416,9 +416,9 @@ void TForm1::escrever(QLabel *rotulo, const QString &texto)
 // revolutions' worth.
 int TForm1::larguraDoTexto(const QLabel *rotulo, const QString &texto)
 {
-    if (rotulo->font() != fonteDasLeituras)
+    if (rotulo->font() != leiauteDasLeituras.fonte())
         return rotulo->fontMetrics().horizontalAdvance(texto);
-    if (const std::optional<int> somada = larguraSomada(avancosDasLeituras, texto))
+    if (const std::optional<int> somada = leiauteDasLeituras.largura(texto))
         return *somada;
     if (larguras.size() > 8192)
         larguras.clear();

@@ -3,9 +3,9 @@
 
 #include "escala.h"
 #include "figura.h"
-#include "fonte.h"
 #include "formatos.h"
 #include "historico.h"
+#include "leiaute.h"
 
 #include <QHash>
 #include <QRect>
@@ -29,6 +29,7 @@ class QMenu;
 class QPainter;
 class QPushButton;
 class QTimer;
+class Rotulo;
 class Setas;
 
 class TForm1 : public QWidget
@@ -85,7 +86,7 @@ private:
 
     void criarControles();
     template <class T> T *definir(T *controle, const Definicao &d);
-    QLabel *criarRotulo(QWidget *pai, const Definicao &d);
+    Rotulo *criarRotulo(QWidget *pai, const Definicao &d);
     QPushButton *criarBotao(QWidget *pai, const Definicao &d);
     QLineEdit *criarCaixa(QWidget *pai, const Definicao &d, bool somenteLeitura);
     QAction *criarAcao(const char *nome, const QString &texto, const QList<QKeySequence> &atalhos);
@@ -115,7 +116,9 @@ private:
     // Creation order is stacking order. The readouts: Label1 the angle, Label2 the cosine,
     // Label3 the sine, Label8 the tangent; Label4 to Label7 their titles, Label9 and Label10
     // the titles of the step and interval boxes, Label11 the angle box's.
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
+    Rotulo *Label1, *Label2, *Label3;
+    QLabel *Label4, *Label5, *Label6, *Label7;
+    Rotulo *Label8;
     QLabel *Label9, *Label10, *Label11;
     // The bars of the cosine, the sine and the tangent.
     Barra *r_cos, *r_sen, *r_tan;
@@ -135,9 +138,8 @@ private:
 
     Separadores separadores;
     Figura figura;
-    // The readouts' font: the window's, shaped only where shaping shows. Texts' widths in it.
-    QFont fonteDasLeituras;
-    Avancos avancosDasLeituras;
+    // The readouts' text in the window's font. Texts' widths in it.
+    LeiauteSomado leiauteDasLeituras;
     QHash<QString, int> larguras;
 
     // By hand (manuseio.cpp): the point dragged or turned from the keyboard, the notable angles
