@@ -128,6 +128,10 @@ void TesteTela::leiauteSomadoComoODoQt_data()
     for (double escala : {1.25, 1.75, 2.0, 3.5})
         QTest::addRow("outline, %.2f times", escala)
             << fonteNaEscala(escala, 1, {}) << leituras << true;
+    // As the window narrows its font where a caption would run past its place.
+    QFont estreitada = fonteNaEscala(1.75, 1, {});
+    estreitada.setStretch(73);
+    QTest::newRow("outline, narrowed") << estreitada << leituras << true;
     QFont mono(QStringLiteral("DejaVu Sans Mono"));
     mono.setPixelSize(13);
     // Advances in fractions of a pixel, which the sum must round as Qt does.
