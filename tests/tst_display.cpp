@@ -82,6 +82,16 @@ private:
         return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
     QRect lugar(const char *nome) const { return controle<QWidget>(nome)->geometry(); }
+    // Qt's own opaque label with the text, font, colours and size of `rotulo`.
+    static QImage comoODoQt(const QLabel &rotulo)
+    {
+        QLabel doQt(rotulo.text());
+        doQt.setAutoFillBackground(true);
+        doQt.setFont(rotulo.font());
+        doQt.setPalette(rotulo.palette());
+        doQt.resize(rotulo.size());
+        return doQt.grab().toImage();
+    }
 };
 
 // Every readout looks, and is as wide, as Qt's own label with its text, shaped. The design's font
@@ -106,12 +116,7 @@ void TesteTela::leiturasComoAsDoQt()
     janela->Timer1Timer();
     for (const char *nome : {"Label1", "Label2", "Label3", "Label8"}) {
         auto *leitura = controle<QLabel>(nome);
-        QLabel doQt(leitura->text());
-        doQt.setAutoFillBackground(true);
-        doQt.setFont(leitura->font());
-        doQt.setPalette(leitura->palette());
-        doQt.resize(leitura->size());
-        QVERIFY2(leitura->grab().toImage() == doQt.grab().toImage(), nome);
+        QVERIFY2(leitura->grab().toImage() == comoODoQt(*leitura), nome);
         QCOMPARE(leitura->width(),
                  QFontMetrics(leitura->font()).horizontalAdvance(leitura->text()));
     }
@@ -208,13 +213,7 @@ void TesteTela::rotulosComoOsDoQt()
     janela->angulo = -1234567;
     janela->Timer1Timer();
     for (QLabel *rotulo : janela->findChildren<QLabel *>()) {
-        QLabel doQt(rotulo->text());
-        doQt.setAutoFillBackground(true);
-        doQt.setFont(rotulo->font());
-        doQt.setPalette(rotulo->palette());
-        doQt.resize(rotulo->size());
-        QVERIFY2(rotulo->grab().toImage() == doQt.grab().toImage(),
-                 qPrintable(rotulo->objectName()));
+        QVERIFY2(rotulo->grab().toImage() == comoODoQt(*rotulo), qPrintable(rotulo->objectName()));
     }
 }
 

@@ -111,7 +111,7 @@ bool LeiauteSomado::textoComoOQt(const QString &texto) const
     QList<quint32> indices;
     QList<QPointF> posicoes;
     const std::optional<qreal> somada = somar(texto, &indices, &posicoes);
-    Glifos doQt = glifosDe(texto, fonteDoLeiaute);
+    const Glifos doQt = glifosDe(texto, fonteDoLeiaute);
     if (!somada || doQt.posicoes.isEmpty())
         return false;
     const QPointF linhaDeBase(0, doQt.posicoes.front().y());
