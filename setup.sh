@@ -8,7 +8,9 @@ cd "$(dirname "$0")"
 programa=(cmake make g++ qt6-base-dev libqcustomplot-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n fonts-dejavu-core
     fonts-wine fonts-liberation2)
 testes=(xvfb xauth xdotool x11-utils imagemagick openbox dbus-daemon desktop-file-utils appstream procps clang-format
-    clang libclang-rt-dev)
+    clang libclang-rt-dev locales librsvg2-bin poppler-utils at-spi2-core python3-pyatspi)
+# The locales the program's users have, and the tests run under; C needs none.
+locais=(pt_BR.UTF-8 de_DE.UTF-8 en_US.UTF-8)
 
 como_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -40,6 +42,27 @@ instalar_faltantes() {
     como_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${faltam[@]}"
 }
 
+# "pt_BR.UTF-8" is listed by `locale -a` as "pt_BR.utf8".
+falta_local() {
+    local nome="${1%.UTF-8}.utf8"
+    ! locale -a 2>/dev/null | grep -qx "$nome"
+}
+
+gerar_locais() {
+    local faltam=()
+    for local in "${locais[@]}"; do
+        falta_local "$local" && faltam+=("$local")
+    done
+    if [ ${#faltam[@]} -eq 0 ]; then
+        echo "setup.sh: the locales ${locais[*]} are installed."
+        return
+    fi
+    echo "setup.sh: generating the locales ${faltam[*]}"
+    for local in "${faltam[@]}"; do
+        como_root localedef -i "${local%.UTF-8}" -c -f UTF-8 -A /usr/share/locale/locale.alias "$local"
+    done
+}
+
 construir() {
     echo "setup.sh: building (Release) in build/"
     cmake --preset release
@@ -54,6 +77,7 @@ run)
     ;;
 test)
     instalar_faltantes "${programa[@]}" "${testes[@]}"
+    gerar_locais
     construir
     ctest --preset release -j"$(nproc)"
     echo "setup.sh: the suite again under AddressSanitizer and UndefinedBehaviorSanitizer"

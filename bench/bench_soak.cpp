@@ -3,19 +3,18 @@
 // (the stored points alone account for about 3 x 10 bytes) and the slowest tick with its repaint.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_soak [ticks]
 #include "memoria.h"
+#include "saida.h"
 #include "unPrincipal.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
     QApplication aplicacao(argc, argv);
-    const long tiques = argc > 1 ? std::atol(argv[1]) : 8640000;
+    const long tiques = argc > 1 ? QByteArray(argv[1]).toLong() : 8640000;
     TForm1 janela;
     janela.show();
     QCoreApplication::processEvents();
@@ -33,7 +32,8 @@ int main(int argc, char *argv[])
         maximo = std::max(maximo, relogio.nsecsElapsed() / 1000.0);
     }
     const double crescimento = static_cast<double>(memoriaResidente() - antes) / tiques;
-    std::printf("soak_ticks %ld rss_growth_bytes_per_tick %.2f max_tick_us %.0f\n", tiques,
-                crescimento, maximo);
+    imprimir(QStringLiteral("soak_ticks %1 rss_growth_bytes_per_tick %2 max_tick_us %3")
+                 .arg(tiques)
+                 .arg(cifra(crescimento, 2), cifra(maximo, 0)));
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "grafico.h"
 #include "linha.h"
 #include "memoria.h"
+#include "saida.h"
 #include "unPrincipal.h"
 
 #include <QAction>
@@ -16,7 +17,6 @@
 #include <qcustomplot.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -166,8 +166,9 @@ void compararGraficos()
     for (std::size_t k = 0; k < nossos.size(); ++k) {
         const double nosso = mediana(tempos[2 * k]);
         const double comum = mediana(tempos[2 * k + 1]);
-        std::printf("chart_us points=%zu ours=%.1f qcpgraph=%.1f ratio=%.3f\n", comprimentos[k],
-                    nosso, comum, nosso / comum);
+        imprimir(QStringLiteral("chart_us points=%1 ours=%2 qcpgraph=%3 ratio=%4")
+                     .arg(comprimentos[k])
+                     .arg(cifra(nosso, 1), cifra(comum, 1), cifra(nosso / comum, 3)));
     }
 }
 
@@ -199,14 +200,15 @@ int main(int argc, char *argv[])
         std::vector<double> tempos;
         for (int i = 0; i < 1000; ++i)
             tempos.push_back(tempoDoTique(janela));
-        std::printf("tick_us %.1f\n", mediana(tempos));
-        std::printf("ticks_per_second %.1f\n", tiquesPorSegundo(janela));
+        imprimir(QStringLiteral("tick_us ") + cifra(mediana(tempos), 1));
+        imprimir(QStringLiteral("ticks_per_second ") + cifra(tiquesPorSegundo(janela), 1));
     }
     {
         TForm1 janela;
         janela.show();
         QCoreApplication::processEvents();
-        std::printf("cpu_share interval_ms=10 share=%.3f\n", parcelaDoProcessador(janela, 10));
+        imprimir(QStringLiteral("cpu_share interval_ms=10 share=") +
+                 cifra(parcelaDoProcessador(janela, 10), 3));
     }
     {
         // A projector's maximised window: the design scaled by a fraction.
@@ -214,8 +216,8 @@ int main(int argc, char *argv[])
         janela.resize(janela.size() * 1.75);
         janela.show();
         QCoreApplication::processEvents();
-        std::printf("cpu_share interval_ms=10 scale=1.75 share=%.3f\n",
-                    parcelaDoProcessador(janela, 10));
+        imprimir(QStringLiteral("cpu_share interval_ms=10 scale=1.75 share=") +
+                 cifra(parcelaDoProcessador(janela, 10), 3));
     }
     compararGraficos();
 
@@ -241,7 +243,9 @@ int main(int argc, char *argv[])
             tempos[k].push_back(tempoDoTique(*janelas[k]));
     }
     for (std::size_t k = 0; k < janelas.size(); ++k)
-        std::printf("tick_us points=%zu median=%.1f\n", comprimentos[k], mediana(tempos[k]));
+        imprimir(QStringLiteral("tick_us points=%1 median=%2")
+                     .arg(comprimentos[k])
+                     .arg(cifra(mediana(tempos[k]), 1)));
 
     // The same windows following the last two turns: the tick should not grow with the points.
     for (const auto &janela : janelas)
@@ -254,8 +258,9 @@ int main(int argc, char *argv[])
             tempos[k].push_back(tempoDoTique(*janelas[k]));
     }
     for (std::size_t k = 0; k < janelas.size(); ++k)
-        std::printf("tick_us points=%zu follow=on median=%.1f\n", comprimentos[k],
-                    mediana(tempos[k]));
-    std::printf("bytes_per_point %.2f\n", porPonto);
+        imprimir(QStringLiteral("tick_us points=%1 follow=on median=%2")
+                     .arg(comprimentos[k])
+                     .arg(cifra(mediana(tempos[k]), 1)));
+    imprimir(QStringLiteral("bytes_per_point ") + cifra(porPonto, 2));
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -44,8 +45,8 @@ std::optional<std::int32_t> referencia(const std::u16string &s)
     digitos.erase(0, std::min(digitos.find_first_not_of('0'), digitos.size()));
     if (digitos.size() > (ehHexa ? 8u : 10u))
         return std::nullopt;
-    const std::uint64_t valor =
-        digitos.empty() ? 0 : std::strtoull(digitos.c_str(), nullptr, ehHexa ? 16 : 10);
+    std::uint64_t valor = 0;
+    std::from_chars(digitos.data(), digitos.data() + digitos.size(), valor, ehHexa ? 16 : 10);
     if (!ehHexa && valor > (negativo ? 2147483648u : 2147483647u))
         return std::nullopt;
     const auto padrao = static_cast<std::uint32_t>(valor);

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -18,10 +19,14 @@ void exigir(bool condicao)
         std::abort();
 }
 
-QString numeroEmC(QString texto, Separadores s)
+// std::from_chars reads "." whatever the C library's locale, as strtod would not.
+template <class T> T numeroLido(QString texto, Separadores s)
 {
     texto.remove(s.milhar);
-    return texto.replace(s.decimal, QLatin1Char('.'));
+    const QByteArray c = texto.replace(s.decimal, QLatin1Char('.')).toLatin1();
+    T lido = 0;
+    std::from_chars(c.constData(), c.constData() + c.size(), lido);
+    return lido;
 }
 
 void conferirValor(long double x, Separadores s)
@@ -37,7 +42,7 @@ void conferirValor(long double x, Separadores s)
     exigir(forma.match(texto).hasMatch());
     const QString digitos = QString(texto).remove(QRegularExpression("E.*|[^0-9]"));
     exigir(QString(digitos).remove(QRegularExpression("^0+")).size() <= 15);
-    const long double lido = std::strtold(numeroEmC(texto, s).toLatin1().constData(), nullptr);
+    const auto lido = numeroLido<long double>(texto, s);
     exigir(std::fabs(lido - x) <= std::fabs(x) * 1e-14L);
 }
 
@@ -52,7 +57,7 @@ void conferirPadrao(double x, Separadores s)
                               QRegularExpression::escape(QString(s.decimal))));
     exigir(forma.match(texto).hasMatch());
     exigir(texto != "-0");
-    const double lido = std::strtod(numeroEmC(texto, s).toLatin1().constData(), nullptr);
+    const auto lido = numeroLido<double>(texto, s);
     exigir(std::fabs(lido - x) <= 0.0005 + std::fabs(x) * 1e-15);
 }
 

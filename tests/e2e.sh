@@ -33,8 +33,11 @@ pids+=($!)
 sleep 0.5
 
 # In a session bus of its own, as on a desktop: without one, libdbus leaks on its failure path.
-# In Portuguese, as in the classroom it is written for.
-LANG=pt_BR.UTF-8 dbus-run-session -- "$programa" 2>"$tmp/erros" &
+# In a real Brazilian locale, as in the classroom it is written for: where the C library lacks
+# it, `locale` keeps the point of "C".
+[ "$(LC_ALL=pt_BR.UTF-8 locale decimal_point 2>/dev/null)" = , ] ||
+    falhar "the locale pt_BR.UTF-8 is not installed; generate it with ./setup.sh test (as root or through sudo)"
+LC_ALL=pt_BR.UTF-8 dbus-run-session -- "$programa" 2>"$tmp/erros" &
 quelvaro=$!
 janela=$(xdotool search --sync --onlyvisible --name '^Aula de Quelvaro$' | head -n 1)
 sleep 0.5

@@ -438,5 +438,5 @@ void TesteModelo::pontosEmDuasVoltas()
     QTEST(static_cast<int>(::pontosEmDuasVoltas(passo)), "pontos");
 }
 
-QTEST_APPLESS_MAIN(TesteModelo)
+QTEST_GUILESS_MAIN(TesteModelo)
 #include "tst_model.moc"

@@ -125,5 +125,5 @@ void TesteNotaveis::notavelMaisProximo()
     QTEST(::notavelMaisProximo(angulo), "proximo");
 }
 
-QTEST_APPLESS_MAIN(TesteNotaveis)
+QTEST_GUILESS_MAIN(TesteNotaveis)
 #include "tst_notable.moc"

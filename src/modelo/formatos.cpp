@@ -2,9 +2,8 @@
 // below a half rounds the same way as in the readouts the program was designed against.
 #include "formatos.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -17,10 +16,13 @@ struct Decimal
     int expoente = 0;
 };
 
+// std::to_chars, unlike printf, never reads the C library's locale: under pt_BR.UTF-8 "%Le"
+// would write a decimal comma among the digits.
 Decimal decimal18(long double x)
 {
     char texto[64];
-    std::snprintf(texto, sizeof texto, "%.17Le", x);
+    const char *fim =
+        std::to_chars(texto, texto + sizeof texto, x, std::chars_format::scientific, 17).ptr;
     Decimal d;
     const char *c = texto;
     if (*c == '-') {
@@ -31,7 +33,12 @@ Decimal decimal18(long double x)
         if (*c != '.')
             d.digitos += *c;
     }
-    d.expoente = std::atoi(c + 1) + 1;
+    ++c;
+    if (*c == '+')
+        ++c;
+    int expoente = 0;
+    std::from_chars(c, fim, expoente);
+    d.expoente = expoente + 1;
     return d;
 }
 
