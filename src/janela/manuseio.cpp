@@ -165,15 +165,20 @@ void TForm1::contextMenuEvent(QContextMenuEvent *evento)
         QWidget::contextMenuEvent(evento);
         return;
     }
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("menuDaFigura"));
-    menu.addAction(acaoAngulosNotaveis);
-    menu.addActions(acoesDeGiro);
-    menu.addSeparator();
-    menu.addAction(acaoTelaCheia);
-    menu.addSeparator();
-    acrescentarAcoesDaJanela(&menu);
-    menu.exec(evento->globalPos());
+    menuDaFigura->exec(evento->globalPos());
+}
+
+// Made once, as the charts' menu is.
+void TForm1::criarMenuDaFigura()
+{
+    menuDaFigura = new QMenu(this);
+    menuDaFigura->setObjectName(QStringLiteral("menuDaFigura"));
+    menuDaFigura->addAction(acaoAngulosNotaveis);
+    menuDaFigura->addActions(acoesDeGiro);
+    menuDaFigura->addSeparator();
+    menuDaFigura->addAction(acaoTelaCheia);
+    menuDaFigura->addSeparator();
+    acrescentarAcoesDaJanela(menuDaFigura);
 }
 
 void TForm1::usarNotaveis(bool ligados)

@@ -63,6 +63,22 @@ void TForm1::criarMenus()
         connect(grafico, &Grafico::menuPedido, this,
                 [this, grafico](QPoint global) { abrirMenuDoGrafico(grafico, global); });
     }
+    criarMenuDoGrafico();
+    criarMenuDaFigura();
+}
+
+// Made once and opened again: Qt ties a shared action's accessible item to the first menu that
+// shows it, so a screen reader would hear nothing of it in a menu made anew.
+void TForm1::criarMenuDoGrafico()
+{
+    menuDoGrafico = new QMenu(this);
+    menuDoGrafico->setObjectName(QStringLiteral("MenuDoGrafico"));
+    menuDoGrafico->addAction(QStringLiteral("Copiar gráfico"), this,
+                             [this] { copiarGrafico(graficoDoMenu); });
+    menuDoGrafico->addAction(QStringLiteral("Salvar gráfico…"), this,
+                             [this] { salvarGrafico(graficoDoMenu); });
+    menuDoGrafico->addSeparator();
+    acrescentarAcoesDaJanela(menuDoGrafico);
 }
 
 void TForm1::acrescentarAcoesDaJanela(QMenu *menu)
@@ -88,15 +104,8 @@ void TForm1::acompanharUltimasVoltas()
 
 void TForm1::abrirMenuDoGrafico(Grafico *grafico, QPoint global)
 {
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("MenuDoGrafico"));
-    menu.addAction(QStringLiteral("Copiar gráfico"), this,
-                   [this, grafico] { copiarGrafico(grafico); });
-    menu.addAction(QStringLiteral("Salvar gráfico…"), this,
-                   [this, grafico] { salvarGrafico(grafico); });
-    menu.addSeparator();
-    acrescentarAcoesDaJanela(&menu);
-    menu.exec(global);
+    graficoDoMenu = grafico;
+    menuDoGrafico->exec(global);
 }
 
 // At the screen's pixels, as the class sees it.

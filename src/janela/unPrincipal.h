@@ -165,6 +165,8 @@ private:
     // The window-wide entries: follow mode, copy and save the window, save the data.
     void acrescentarAcoesDaJanela(QMenu *menu);
     void acompanharUltimasVoltas();
+    void criarMenuDoGrafico();
+    void criarMenuDaFigura();
     void abrirMenuDoGrafico(Grafico *grafico, QPoint global);
     void copiarJanela();
     void salvarImagem();
@@ -177,6 +179,9 @@ private:
     void avisarFalha(const QString &caminho);
 
     QAction *acaoAcompanhar, *acaoCopiarJanela, *acaoSalvarImagem, *acaoSalvarDados;
+    QMenu *menuDoGrafico, *menuDaFigura;
+    // The chart whose menu was opened last, which its copy and save entries act on.
+    Grafico *graficoDoMenu = nullptr;
     // The angle of every point the charts hold.
     Historico angulosDosPontos;
 };
