@@ -37,9 +37,17 @@ sleep 0.5
 # it, `locale` keeps the point of "C".
 [ "$(LC_ALL=pt_BR.UTF-8 locale decimal_point 2>/dev/null)" = , ] ||
     falhar "the locale pt_BR.UTF-8 is not installed; generate it with ./setup.sh test (as root or through sudo)"
-LC_ALL=pt_BR.UTF-8 dbus-run-session -- "$programa" 2>"$tmp/erros" &
+# On that bus, the accessibility bus a desktop starts, and what a screen reader hears of it
+# (tests/ouvinte.py); Qt speaks to it once asked to, as it is by a desktop's screen reader.
+[ -x /usr/libexec/at-spi-bus-launcher ] && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+    falhar "no at-spi2-core or python3-pyatspi; install them with ./setup.sh test"
+LC_ALL=pt_BR.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- bash -c \
+    '/usr/bin/python3 "$1" >"$2" 2>"$3" & exec "$4"' ouvinte "$(dirname "$0")/ouvinte.py" \
+    "$tmp/ouvido" "$tmp/ouvinte-erros" "$programa" 2>"$tmp/erros" &
 quelvaro=$!
 janela=$(xdotool search --sync --onlyvisible --name '^Aula de Quelvaro$' | head -n 1)
+for _ in $(seq 50); do grep -q '^ouvindo$' "$tmp/ouvido" 2>/dev/null && break; sleep 0.1; done
+grep -q '^ouvindo$' "$tmp/ouvido" || falhar "the screen reader's listener: $(cat "$tmp/ouvinte-erros")"
 sleep 0.5
 medida() { xwininfo -id "$janela" | awk -F: "/$1/ {print \$2}" | tr -d ' '; }
 x=$(medida 'Absolute upper-left X')
@@ -92,6 +100,34 @@ caixa=$(xdotool search --sync --onlyvisible --name '^quelvaro$' | head -n 1)
 xdotool windowactivate --sync "$caixa" key Return
 sleep 0.5
 ! xdotool search --onlyvisible --name '^quelvaro$' >/dev/null || falhar "message box still open"
+
+# A right click opens a menu, Down goes through its entries as a screen reader hears them, Esc
+# closes it; twice, and the second time must sound as the first.
+ouvir_menu() { # where to click, then how many entries
+    for vez in 1 2; do
+        local antes
+        antes=$(wc -l <"$tmp/ouvido")
+        # By a pixel beside it first: --sync waits for a move, which the second time never comes.
+        xdotool mousemove --window "$janela" --sync $(($1 + 1)) "$2"
+        xdotool mousemove --window "$janela" --sync "$1" "$2" click 3
+        sleep 0.5
+        for _ in $(seq "$3"); do
+            xdotool key Down
+            sleep 0.15
+        done
+        xdotool key Escape
+        sleep 0.3
+        tail -n +$((antes + 1)) "$tmp/ouvido" | sed -n 's/^\(check \)\{0,1\}menu item: //p' >"$tmp/menu$vez"
+    done
+    diff "$tmp/menu1" "$tmp/menu2" >/dev/null ||
+        falhar "the menu at $1,$2 heard the second time: $(paste -sd '|' "$tmp/menu2"), the first: $(paste -sd '|' "$tmp/menu1")"
+}
+ouvir_menu 600 100 6          # a chart's
+[ "$(paste -sd '|' "$tmp/menu1")" = "Copiar gráfico|Salvar gráfico…|Acompanhar as últimas voltas|Copiar janela|Salvar imagem…|Salvar dados…" ] ||
+    falhar "the chart's menu heard: $(paste -sd '|' "$tmp/menu1")"
+ouvir_menu 300 300 10         # the figure's
+[ "$(paste -sd '|' "$tmp/menu1")" = "Ângulos notáveis|Próximo grau|Grau anterior|15 graus adiante|15 graus atrás|Tela cheia|Acompanhar as últimas voltas|Copiar janela|Salvar imagem…|Salvar dados…" ] ||
+    falhar "the figure's menu heard: $(paste -sd '|' "$tmp/menu1")"
 
 clicar 365 452                # Limpar
 sleep 0.3
