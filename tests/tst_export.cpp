@@ -23,6 +23,11 @@
 #include <QTimer>
 
 #include <charconv>
+#include <csignal>
+
+#include <sys/resource.h>
+
+Q_DECLARE_METATYPE(Situacao)
 
 class TesteExportacao : public JanelaDeTeste
 {
@@ -41,7 +46,13 @@ private slots:
     void dadosPeloPolo_data();
     void dadosPeloPolo();
     void dialogoDoQtComNomeDatado();
+    void falhaAvisaEDeixaNada_data();
     void falhaAvisaEDeixaNada();
+    void motivoDaFalha_data();
+    void motivoDaFalha();
+    void arquivoCortadoNaoEhSalvo_data();
+    void arquivoCortadoNaoEhSalvo();
+    void dialogoVoltaAUltimaPasta();
 
 private:
     // What the next save dialog showed and how many ticks ran behind it; it is answered with
@@ -224,7 +235,8 @@ void TesteExportacao::imagemEmCadaFormato()
     const QString caminho =
         pasta.filePath(QStringLiteral("%1.%2").arg(doGrafico ? "grafico" : "janela", extensao));
     const QSize tamanho = doGrafico ? g->size() : janela->size();
-    QVERIFY(doGrafico ? gravarGrafico(g, caminho, 2) : gravarWidget(janela.get(), caminho, 2));
+    QCOMPARE(doGrafico ? gravarGrafico(g, caminho, 2) : gravarWidget(janela.get(), caminho, 2),
+             QString());
     QFile arquivo(caminho);
     QVERIFY(arquivo.open(QIODevice::ReadOnly));
     const QByteArray conteudo = arquivo.readAll();
@@ -349,29 +361,149 @@ void TesteExportacao::dialogoDoQtComNomeDatado()
              qPrintable(QStringLiteral("%1 x %2").arg(salva.width()).arg(salva.height())));
 }
 
-// A folder that is not there, or a format no writer knows, typed in the dialog: a warning names
-// the file, no file or leftover is there, and the animation goes on.
+void TesteExportacao::falhaAvisaEDeixaNada_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("motivo");
+
+    QTest::newRow("missing folder") << "falta/janela.png"
+                                    << "a pasta “%1/falta” não existe";
+    QTest::newRow("unknown format")
+        << "janela.formato"
+        << "o formato “.formato” não é conhecido; use .png, .svg ou .pdf";
+    // The system's own words, from Qt's translations or the C library's, in Portuguese.
+    QTest::newRow("a file for a folder") << "arquivo.txt/janela.png"
+                                         << "não é um diretório";
+}
+
+// Typed in the dialog: a warning names the file and says why, no file or leftover is there, and
+// the animation goes on.
 void TesteExportacao::falhaAvisaEDeixaNada()
 {
+    QFETCH(QString, digitado);
+    QFETCH(QString, motivo);
+    const QDir imagens(casa.filePath("Imagens"));
+    QFile arquivoNoCaminho(imagens.filePath("arquivo.txt"));
+    QVERIFY(arquivoNoCaminho.open(QIODevice::WriteOnly));
+    arquivoNoCaminho.close();
     controle<QTimer>("Timer1")->setInterval(10);
     janela->Button1Click();
-    const QDir imagens(casa.filePath("Imagens"));
-    for (const char *digitado : {"falta/janela.png", "janela.formato"}) {
-        const QString caminho = imagens.filePath(QLatin1String(digitado));
-        std::shared_ptr<Mensagem> vista;
-        responderProximoDialogo(digitado, 0,
-                                [&] { vista = responderProximaMensagem(Qt::Key_Return); });
-        acao("acaoSalvarImagem")->trigger();
-        QVERIFY(vista);
-        QCOMPARE(vista->texto, QStringLiteral("Não foi possível salvar o arquivo “%1”.")
-                                   .arg(QDir::toNativeSeparators(caminho)));
-        QCOMPARE(vista->icone, QMessageBox::Warning);
-        QVERIFY(!QFile::exists(caminho));
-    }
+    const QString caminho = imagens.filePath(digitado);
+    std::shared_ptr<Mensagem> vista;
+    responderProximoDialogo(digitado, 0, [&] { vista = responderProximaMensagem(Qt::Key_Return); });
+    acao("acaoSalvarImagem")->trigger();
+    QVERIFY(vista);
+    QCOMPARE(vista->texto, QStringLiteral("Não foi possível salvar o arquivo “%1”: %2.")
+                               .arg(QDir::toNativeSeparators(caminho),
+                                    motivo.arg(QDir::toNativeSeparators(imagens.path()))));
+    QCOMPARE(vista->icone, QMessageBox::Warning);
+    QVERIFY(!QFile::exists(caminho));
     QCOMPARE(imagens.entryList({"falta*", "janela.formato*"}, QDir::AllEntries), QStringList());
     const auto antes = pontos("Chart3");
     QTRY_VERIFY(pontos("Chart3") > antes + 2);
     janela->Button2Click();
+}
+
+void TesteExportacao::motivoDaFalha_data()
+{
+    QTest::addColumn<Situacao>("situacao");
+    QTest::addColumn<QString>("motivo");
+
+    QTest::newRow("missing folder")
+        << Situacao{.pastaExiste = false, .erro = QFileDevice::OpenError, .doSistema = {}}
+        << "a pasta “/x” não existe";
+    QTest::newRow("folder not writable") << Situacao{.pastaGravavel = false,
+                                                     .erro = QFileDevice::OpenError,
+                                                     .doSistema = "Permissão negada"}
+                                         << "não há permissão para gravar na pasta “/x”";
+    QTest::newRow("permissions error")
+        << Situacao{.erro = QFileDevice::PermissionsError, .doSistema = {}}
+        << "não há permissão para gravar na pasta “/x”";
+    QTest::newRow("disk full") << Situacao{.erro = QFileDevice::ResourceError,
+                                           .doSistema = "No space left on device"}
+                               << "o disco está cheio";
+    QTest::newRow("system's words")
+        << Situacao{.erro = QFileDevice::WriteError, .doSistema = "Erro de entrada/saída"}
+        << "erro de entrada/saída";
+    QTest::newRow("system's acronym")
+        << Situacao{.erro = QFileDevice::WriteError, .doSistema = "NFS"} << "NFS";
+    QTest::newRow("no words") << Situacao{.erro = QFileDevice::UnspecifiedError, .doSistema = {}}
+                              << "erro desconhecido";
+}
+
+void TesteExportacao::motivoDaFalha()
+{
+    QFETCH(Situacao, situacao);
+    QTEST(::motivoDaFalha("/x", situacao), "motivo");
+}
+
+void TesteExportacao::arquivoCortadoNaoEhSalvo_data()
+{
+    QTest::addColumn<QString>("nome");
+
+    QTest::newRow("CSV") << "dados.csv";
+    QTest::newRow("SVG") << "janela.svg";
+    QTest::newRow("PNG") << "janela.png";
+}
+
+// A file that the system lets grow only so far, as a disk that fills up mid-way: the last write
+// takes part of its block, which must not be taken for a whole file.
+void TesteExportacao::arquivoCortadoNaoEhSalvo()
+{
+    QFETCH(QString, nome);
+    tiques(100);
+    const QString caminho = QDir(pasta.path()).filePath(nome);
+    const auto gravar = [&] {
+        return nome.endsWith(".csv")
+                   ? gravarLinhas(caminho, 4000,
+                                  [](std::size_t i) {
+                                      return QString::number(i) + QStringLiteral(";0,5;0,25\n");
+                                  })
+                   : gravarWidget(janela.get(), caminho, 2);
+    };
+    QCOMPARE(gravar(), QString());
+    const qint64 inteiro = QFileInfo(caminho).size();
+    QVERIFY(QFile::remove(caminho));
+
+    // Past the limit a write fails with EFBIG, rather than the signal ending the run.
+    const auto sinal = std::signal(SIGXFSZ, SIG_IGN);
+    const auto restaurarSinal = qScopeGuard([&] { std::signal(SIGXFSZ, sinal); });
+    rlimit antes{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &antes), 0);
+    QString motivo;
+    {
+        const auto restaurar = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &antes); });
+        rlimit limite = antes;
+        limite.rlim_cur = static_cast<rlim_t>(inteiro - 100);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
+        motivo = gravar();
+    }
+    QVERIFY2(!motivo.isEmpty(), "a cut file was taken for a whole one");
+    QVERIFY(!QFile::exists(caminho));
+    QCOMPARE(QDir(pasta.path()).entryList({nome + "*"}, QDir::Files), QStringList());
+}
+
+// Within a run, each kind of file is offered where the last of its kind was saved.
+void TesteExportacao::dialogoVoltaAUltimaPasta()
+{
+    const QDir outra(pasta.filePath("aulas"));
+    QVERIFY(outra.mkpath("."));
+    responderProximoDialogo(outra.filePath("janela.png"));
+    acao("acaoSalvarImagem")->trigger();
+    QVERIFY(QFile::exists(outra.filePath("janela.png")));
+
+    auto visto = responderProximoDialogo("de-novo.png");
+    acao("acaoSalvarImagem")->trigger();
+    QCOMPARE(visto->pasta, outra.absolutePath());
+
+    visto = responderProximoDialogo("dados.csv");
+    acao("acaoSalvarDados")->trigger();
+    QCOMPARE(visto->pasta, casa.filePath("Documentos"));
+    responderProximoDialogo(outra.filePath("dados.csv"));
+    acao("acaoSalvarDados")->trigger();
+    visto = responderProximoDialogo("mais.csv");
+    acao("acaoSalvarDados")->trigger();
+    QCOMPARE(visto->pasta, outra.absolutePath());
 }
 
 QTEST_MAIN(TesteExportacao)

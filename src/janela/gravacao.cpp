@@ -1,6 +1,8 @@
 #include "gravacao.h"
 
+#include <QBuffer>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
@@ -34,23 +36,66 @@ void pintarSvg(QIODevice *arquivo, QSize tamanho, const Pintura &pintar)
     pintar(&svg);
 }
 
-bool gravar(const QString &caminho, QSize tamanho, const Pintura &pintar,
-            const std::function<QImage()> &imagem)
+QString motivoDe(const QString &caminho, const QFileDevice &arquivo)
+{
+    const QFileInfo pasta(QFileInfo(caminho).absolutePath());
+    return motivoDaFalha(QDir::toNativeSeparators(pasta.filePath()),
+                         {.pastaExiste = pasta.exists(),
+                          .pastaGravavel = pasta.isWritable(),
+                          .erro = arquivo.error(),
+                          .doSistema = arquivo.errorString()});
+}
+
+// A write may take only part of a block, as on a disk that fills up: the rest is written again
+// until the system says why it cannot, rather than a cut file being taken for a whole one.
+bool escreverInteiro(QSaveFile &arquivo, const QByteArray &bloco)
+{
+    for (qsizetype feito = 0; feito < bloco.size();) {
+        const qint64 escritos = arquivo.write(bloco.constData() + feito, bloco.size() - feito);
+        if (escritos <= 0)
+            return false;
+        feito += escritos;
+    }
+    return true;
+}
+
+QString desistir(QSaveFile &arquivo, const QString &caminho)
+{
+    const QString motivo = motivoDe(caminho, arquivo);
+    arquivo.cancelWriting();
+    return motivo;
+}
+
+// Unbuffered, so that every write says what it wrote: a buffered one's last part fails unheard
+// as the file is committed.
+constexpr QIODevice::OpenMode paraGravar = QIODevice::WriteOnly | QIODevice::Unbuffered;
+
+QString gravarInteiro(const QString &caminho, const QByteArray &dados)
 {
     QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        return false;
+    if (!arquivo.open(paraGravar))
+        return motivoDe(caminho, arquivo);
+    if (!escreverInteiro(arquivo, dados))
+        return desistir(arquivo, caminho);
+    return arquivo.commit() ? QString() : motivoDe(caminho, arquivo);
+}
+
+// Made in memory, then written whole: a painter does not say when its device failed.
+QString gravar(const QString &caminho, QSize tamanho, const Pintura &pintar,
+               const std::function<QImage()> &imagem)
+{
+    QBuffer dados;
+    dados.open(QIODevice::WriteOnly);
     const QString extensao = QFileInfo(caminho).suffix().toLower();
     if (extensao == QLatin1String("svg")) {
-        pintarSvg(&arquivo, tamanho, pintar);
+        pintarSvg(&dados, tamanho, pintar);
     } else if (extensao == QLatin1String("pdf")) {
-        pintarPdf(&arquivo, tamanho, pintar);
-    } else if (!imagem().save(&arquivo, qPrintable(extensao))) {
-        // An extension no image writer knows.
-        arquivo.cancelWriting();
-        return false;
+        pintarPdf(&dados, tamanho, pintar);
+    } else if (!imagem().save(&dados, qPrintable(extensao))) {
+        return QStringLiteral("o formato “.%1” não é conhecido; use .png, .svg ou .pdf")
+            .arg(extensao);
     }
-    return arquivo.commit();
+    return gravarInteiro(caminho, dados.data());
 }
 
 } // namespace
@@ -74,7 +119,24 @@ QImage imagemDoGrafico(QCustomPlot *grafico, qreal razao)
     return grafico->toPixmap(0, 0, razao).toImage();
 }
 
-bool gravarWidget(QWidget *widget, const QString &caminho, qreal razao)
+QString motivoDaFalha(const QString &pasta, const Situacao &situacao)
+{
+    if (!situacao.pastaExiste)
+        return QStringLiteral("a pasta “%1” não existe").arg(pasta);
+    if (!situacao.pastaGravavel || situacao.erro == QFileDevice::PermissionsError)
+        return QStringLiteral("não há permissão para gravar na pasta “%1”").arg(pasta);
+    if (situacao.erro == QFileDevice::ResourceError)
+        return QStringLiteral("o disco está cheio");
+    if (situacao.doSistema.isEmpty())
+        return QStringLiteral("erro desconhecido");
+    // After a colon: "Não é um diretório" reads "não é um diretório", an acronym stays whole.
+    QString motivo = situacao.doSistema;
+    if (motivo.size() > 1 && motivo[1].isLower())
+        motivo[0] = motivo[0].toLower();
+    return motivo;
+}
+
+QString gravarWidget(QWidget *widget, const QString &caminho, qreal razao)
 {
     return gravar(
         caminho, widget->size(),
@@ -85,7 +147,7 @@ bool gravarWidget(QWidget *widget, const QString &caminho, qreal razao)
         [&] { return imagemDoWidget(widget, razao); });
 }
 
-bool gravarGrafico(QCustomPlot *grafico, const QString &caminho, qreal razao)
+QString gravarGrafico(QCustomPlot *grafico, const QString &caminho, qreal razao)
 {
     return gravar(
         caminho, grafico->size(),
@@ -97,22 +159,20 @@ bool gravarGrafico(QCustomPlot *grafico, const QString &caminho, qreal razao)
 }
 
 // In blocks, so that a day of points is never one text in memory.
-bool gravarLinhas(const QString &caminho, std::size_t quantas,
-                  const std::function<QString(std::size_t)> &linha)
+QString gravarLinhas(const QString &caminho, std::size_t quantas,
+                     const std::function<QString(std::size_t)> &linha)
 {
     QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly))
-        return false;
+    if (!arquivo.open(paraGravar))
+        return motivoDe(caminho, arquivo);
     QString bloco;
     for (std::size_t i = 0; i < quantas; ++i) {
         bloco += linha(i);
         if (bloco.size() < 65536 && i + 1 < quantas)
             continue;
-        if (arquivo.write(bloco.toUtf8()) < 0) {
-            arquivo.cancelWriting();
-            return false;
-        }
+        if (!escreverInteiro(arquivo, bloco.toUtf8()))
+            return desistir(arquivo, caminho);
         bloco.clear();
     }
-    return arquivo.commit();
+    return arquivo.commit() ? QString() : motivoDe(caminho, arquivo);
 }

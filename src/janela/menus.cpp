@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -121,42 +122,52 @@ void TForm1::copiarGrafico(Grafico *grafico)
 
 void TForm1::salvarImagem()
 {
-    const QString caminho = escolherArquivo(QStringLiteral("Salvar imagem da janela"), true);
-    if (!caminho.isEmpty() &&
-        !gravarNaImpressao([&](double razao) { return gravarWidget(this, caminho, razao); }))
-        avisarFalha(caminho);
+    salvar(Arquivo::Imagem, QStringLiteral("Salvar imagem da janela"), [this](const QString &c) {
+        return gravarNaImpressao([&](double razao) { return gravarWidget(this, c, razao); });
+    });
 }
 
 void TForm1::salvarGrafico(Grafico *grafico)
 {
-    const QString caminho = escolherArquivo(QStringLiteral("Salvar gráfico"), true);
-    if (!caminho.isEmpty() &&
-        !gravarNaImpressao([&](double razao) { return gravarGrafico(grafico, caminho, razao); }))
-        avisarFalha(caminho);
+    salvar(Arquivo::Imagem, QStringLiteral("Salvar gráfico"), [&](const QString &c) {
+        return gravarNaImpressao([&](double razao) { return gravarGrafico(grafico, c, razao); });
+    });
+}
+
+void TForm1::salvarDados()
+{
+    salvar(Arquivo::Dados, QStringLiteral("Salvar dados dos gráficos"),
+           [this](const QString &c) { return gravarDados(c); });
+}
+
+void TForm1::salvar(Arquivo tipo, const QString &titulo,
+                    const std::function<QString(const QString &caminho)> &gravar)
+{
+    const QString caminho = escolherArquivo(titulo, tipo);
+    if (caminho.isEmpty())
+        return;
+    if (const QString motivo = gravar(caminho); !motivo.isEmpty()) {
+        avisarFalha(caminho, motivo);
+        return;
+    }
+    ultimaPasta[tipo] = QFileInfo(caminho).absolutePath();
 }
 
 // The design at whole device pixels, at least twice its own size whatever the window's, laid out
 // with the fonts a screen of that ratio gets: the design's bitmap font does not grow. The window
 // is laid out again for its screen before it next paints.
-bool TForm1::gravarNaImpressao(const std::function<bool(double razao)> &gravar)
+QString TForm1::gravarNaImpressao(const std::function<QString(double razao)> &gravar)
 {
     const double razao =
         std::max(devicePixelRatioF(), std::ceil(ampliacaoDaImpressao / escala.fator));
     aplicarEscala(razao);
-    const bool gravado = gravar(razao);
+    const QString motivo = gravar(razao);
     aplicarEscala();
-    return gravado;
-}
-
-void TForm1::salvarDados()
-{
-    const QString caminho = escolherArquivo(QStringLiteral("Salvar dados dos gráficos"), false);
-    if (!caminho.isEmpty() && !gravarDados(caminho))
-        avisarFalha(caminho);
+    return motivo;
 }
 
 // The header, then a row per point with the three charts' values, which came together.
-bool TForm1::gravarDados(const QString &caminho)
+QString TForm1::gravarDados(const QString &caminho)
 {
     const Linha *cossenos = Chart3->serie();
     const Linha *senos = Chart2->serie();
@@ -175,14 +186,18 @@ bool TForm1::gravarDados(const QString &caminho)
     });
 }
 
-// Qt's own dialog, in Portuguese as Qt's translations are, in the user's Pictures or Documents
-// folder with a name of the minute. Modal on this event loop: the ticks go on behind it.
-QString TForm1::escolherArquivo(const QString &titulo, bool imagem)
+// Qt's own dialog, in Portuguese as Qt's translations are, with a name of the minute, in the
+// folder where the last file of its kind went, else in the user's Pictures or Documents. Modal
+// on this event loop: the ticks go on behind it.
+QString TForm1::escolherArquivo(const QString &titulo, Arquivo tipo)
 {
+    const bool imagem = tipo == Arquivo::Imagem;
     const QStringList &filtros = imagem ? filtrosDeImagem : filtrosDeDados;
-    // A desktop may name a folder it has not made; then the home folder.
-    QString pasta = QStandardPaths::writableLocation(imagem ? QStandardPaths::PicturesLocation
-                                                            : QStandardPaths::DocumentsLocation);
+    QString pasta = ultimaPasta.value(tipo);
+    if (pasta.isEmpty())
+        pasta = QStandardPaths::writableLocation(imagem ? QStandardPaths::PicturesLocation
+                                                        : QStandardPaths::DocumentsLocation);
+    // A desktop may name a folder it has not made, and a folder may go; then the home folder.
     if (!QDir(pasta).exists())
         pasta = QDir::homePath();
     const QString extensao = extensaoDoFiltro(filtros.front());
@@ -201,8 +216,8 @@ QString TForm1::escolherArquivo(const QString &titulo, bool imagem)
     return dialogo.selectedFiles().value(0);
 }
 
-void TForm1::avisarFalha(const QString &caminho)
+void TForm1::avisarFalha(const QString &caminho, const QString &motivo)
 {
-    mostrarErro(QStringLiteral("Não foi possível salvar o arquivo “%1”.")
-                    .arg(QDir::toNativeSeparators(caminho)));
+    mostrarErro(QStringLiteral("Não foi possível salvar o arquivo “%1”: %2.")
+                    .arg(QDir::toNativeSeparators(caminho), motivo));
 }

@@ -173,10 +173,14 @@ private:
     void salvarDados();
     void copiarGrafico(Grafico *grafico);
     void salvarGrafico(Grafico *grafico);
-    QString escolherArquivo(const QString &titulo, bool imagem);
-    bool gravarDados(const QString &caminho);
-    bool gravarNaImpressao(const std::function<bool(double razao)> &gravar);
-    void avisarFalha(const QString &caminho);
+    enum class Arquivo { Imagem, Dados };
+    // `gravar` says why it could not write the file, or nothing.
+    void salvar(Arquivo tipo, const QString &titulo,
+                const std::function<QString(const QString &caminho)> &gravar);
+    QString escolherArquivo(const QString &titulo, Arquivo tipo);
+    QString gravarDados(const QString &caminho);
+    QString gravarNaImpressao(const std::function<QString(double razao)> &gravar);
+    void avisarFalha(const QString &caminho, const QString &motivo);
 
     QAction *acaoAcompanhar, *acaoCopiarJanela, *acaoSalvarImagem, *acaoSalvarDados;
     QMenu *menuDoGrafico, *menuDaFigura;
@@ -184,4 +188,6 @@ private:
     Grafico *graficoDoMenu = nullptr;
     // The angle of every point the charts hold.
     Historico angulosDosPontos;
+    // Where the last file of each kind was saved: its next dialog opens there.
+    QHash<Arquivo, QString> ultimaPasta;
 };
