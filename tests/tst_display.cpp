@@ -49,6 +49,8 @@ private slots:
     void enterNaCaixaDoAngulo();
     void textoNuncaEncolhe_data();
     void textoNuncaEncolhe();
+    void legendasNuncaPerdemTinta_data();
+    void legendasNuncaPerdemTinta();
     void mensagemCresceComODesenho();
     void linhasNaRazaoDosPixels();
     void setasCrescemComODesenho();
@@ -70,6 +72,29 @@ private:
             }
         }
         return primeira < 0 ? 0 : ultima - primeira + 1;
+    }
+    // Rows of a label's grab, in device pixels, that hold a pixel of its text's colour: nearer
+    // it than its background's, at least half covered by the text.
+    static int linhasDeTinta(QLabel *rotulo)
+    {
+        const QImage img = rotulo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor texto = rotulo->palette().color(rotulo->foregroundRole());
+        const QColor fundo = rotulo->palette().color(rotulo->backgroundRole());
+        const auto distancia = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                   std::abs(a.blue() - b.blue());
+        };
+        int linhas = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (distancia(c, texto) < distancia(c, fundo)) {
+                    ++linhas;
+                    break;
+                }
+            }
+        }
+        return linhas;
     }
     void dobrar() { janela->resize(1584, 1102); }
     // What the window painted on its own, as it would be shown.
@@ -520,6 +545,42 @@ void TesteTela::textoNuncaEncolhe()
                                 .arg(legendas[i])
                                 .arg(altura)
                                 .arg(noDesenho[i])));
+    }
+}
+
+void TesteTela::legendasNuncaPerdemTinta_data()
+{
+    QTest::addColumn<double>("escala");
+    for (int centesimos = 100; centesimos <= 110; ++centesimos)
+        QTest::addRow("%.2fx", centesimos / 100.0) << centesimos / 100.0;
+    for (double escala : {1.15, 1.2, 1.25, 1.3, 1.5, 1.75, 2.0, 2.5, 3.0})
+        QTest::addRow("%.2fx", escala) << escala;
+}
+
+// At any size from the design's up, no caption has fewer rows of ink than at the design's.
+// Just above it the outline font's line of 14 rows was cut to the labels' 13, and with it the
+// foot of the "g" of "Angulo:": 10 rows at 1.01 and 1.02 times, 11 at the design size.
+void TesteTela::legendasNuncaPerdemTinta()
+{
+    QFETCH(double, escala);
+    QList<QLabel *> legendas;
+    for (QLabel *rotulo : janela->findChildren<QLabel *>()) {
+        if (rotulo->accessibleDescription() == QStringLiteral("Título"))
+            legendas << rotulo;
+    }
+    // "Angulo:", "Cos:", "Sen:", "Tan:", "Inc. (°)", "Inc. (ms)" and the angle box's.
+    QCOMPARE(legendas.size(), 7);
+    QList<int> noDesenho;
+    for (QLabel *legenda : legendas)
+        noDesenho << linhasDeTinta(legenda);
+    janela->resize(QSize(792, 551) * escala);
+    for (qsizetype i = 0; i < legendas.size(); ++i) {
+        const int linhas = linhasDeTinta(legendas[i]);
+        const QString medidas = QStringLiteral("\"%1\": %2 rows, %3 at the design size")
+                                    .arg(legendas[i]->text())
+                                    .arg(linhas)
+                                    .arg(noDesenho[i]);
+        QVERIFY2(linhas >= noDesenho[i], qPrintable(medidas));
     }
 }
 

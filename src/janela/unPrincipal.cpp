@@ -352,6 +352,8 @@ void TForm1::aplicarEscala(std::optional<double> razaoDePixels)
             legendas.push_back({c.definicao.texto, c.definicao.lugar.width()});
     }
     setFont(fonteNaEscala(escala.fator, razaoDePixels.value_or(devicePixelRatioF()), legendas));
+    alturaDosRotulos = escala.fator > 1 ? std::max(escala.tamanho(13), fontMetrics().height())
+                                        : escala.tamanho(13);
     usarFonteDasLeituras();
     const int borda = std::max(1, escala.tamanho(1));
     for (const Controle &c : controles) {
@@ -404,7 +406,7 @@ void TForm1::escrever(QLabel *rotulo, const QString &texto)
 {
     rotulo->setText(texto);
     const QSize tamanho(std::max(escala.tamanho(3), larguraDoTexto(rotulo, texto)),
-                        escala.tamanho(13));
+                        alturaDosRotulos);
     if (rotulo->size() != tamanho)
         rotulo->resize(tamanho);
 }

@@ -134,6 +134,10 @@ private:
     QTimer *Timer1;
     std::vector<Controle> controles;
     Escala escala;
+    // Every label's height: the design's 13 rows scaled, and above the design's size a line of
+    // the window's font where that is taller. Just above it the outline font of 12 pixels takes
+    // 14 rows, and 13 cut the foot off the "g" of "Angulo:".
+    int alturaDosRotulos = 13;
     enum class Centralizar { AoMostrar, PelaMoldura, Feito } centralizar = Centralizar::AoMostrar;
 
     Separadores separadores;
