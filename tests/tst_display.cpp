@@ -570,17 +570,21 @@ void TesteTela::legendasNuncaPerdemTinta()
     }
     // "Angulo:", "Cos:", "Sen:", "Tan:", "Inc. (°)", "Inc. (ms)" and the angle box's.
     QCOMPARE(legendas.size(), 7);
-    QList<int> noDesenho;
+    // Two measures: the rows at least half inked, and the dark ink's height from top to foot.
+    QList<std::pair<int, int>> noDesenho;
     for (QLabel *legenda : legendas)
-        noDesenho << linhasDeTinta(legenda);
+        noDesenho << std::pair(linhasDeTinta(legenda), alturaDoTexto(legenda));
     janela->resize(QSize(792, 551) * escala);
     for (qsizetype i = 0; i < legendas.size(); ++i) {
-        const int linhas = linhasDeTinta(legendas[i]);
-        const QString medidas = QStringLiteral("\"%1\": %2 rows, %3 at the design size")
-                                    .arg(legendas[i]->text())
-                                    .arg(linhas)
-                                    .arg(noDesenho[i]);
-        QVERIFY2(linhas >= noDesenho[i], qPrintable(medidas));
+        const std::pair medidas(linhasDeTinta(legendas[i]), alturaDoTexto(legendas[i]));
+        const QString texto = QStringLiteral("\"%1\": %2 and %3 rows, %4 and %5 at the design size")
+                                  .arg(legendas[i]->text())
+                                  .arg(medidas.first)
+                                  .arg(medidas.second)
+                                  .arg(noDesenho[i].first)
+                                  .arg(noDesenho[i].second);
+        QVERIFY2(medidas.first >= noDesenho[i].first && medidas.second >= noDesenho[i].second,
+                 qPrintable(texto));
     }
 }
 
