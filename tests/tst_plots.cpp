@@ -88,6 +88,8 @@ private slots:
     void tracosEmPixels();
     void rotulosSeguemOsSeparadores();
     void deslocarUmaFracaoDeMarca();
+    void rotulosDeBaixoInteirosEApartados_data();
+    void rotulosDeBaixoInteirosEApartados();
 
 private:
     Grafico *grafico(const char *nome) const { return controle<Grafico>(nome); }
@@ -154,6 +156,79 @@ private:
     static int espessura(const QImage &img, QPoint p, QPoint passo, QColor cor)
     {
         return corrida(img, p, passo, cor) + corrida(img, p, -passo, cor) - 1;
+    }
+    // Where a text's ink lies in its box, as Qt draws it alone in that font onto a transparent
+    // image laid over the background.
+    static QRect tinta(const QString &texto, const QFont &fonte, QColor fundo)
+    {
+        const QRect caixa = QFontMetrics(fonte).boundingRect(0, 0, 0, 0, Qt::TextDontClip, texto);
+        QImage letras(caixa.size(), QImage::Format_ARGB32_Premultiplied);
+        letras.fill(Qt::transparent);
+        QPainter pintor(&letras);
+        pintor.setFont(fonte);
+        pintor.drawText(letras.rect(), Qt::TextDontClip | Qt::AlignHCenter, texto);
+        pintor.end();
+        QImage sobreOFundo(caixa.size(), QImage::Format_RGB32);
+        sobreOFundo.fill(fundo);
+        QPainter(&sobreOFundo).drawImage(0, 0, letras);
+        QRect usada;
+        for (int y = 0; y < sobreOFundo.height(); ++y) {
+            for (int x = 0; x < sobreOFundo.width(); ++x) {
+                if (sobreOFundo.pixelColor(x, y) != fundo)
+                    usada |= QRect(x, y, 1, 1);
+            }
+        }
+        return usada;
+    }
+    // Where the ink of each bottom label of a mark in the range should lie, as QCustomPlot
+    // places their boxes: centred on the mark's pixel, below the longer marks and the padding.
+    static QList<QRect> tintaDosRotulosDeBaixo(Grafico *g)
+    {
+        const QCPAxis *eixo = g->xAxis;
+        const QFontMetrics medidas(eixo->tickLabelFont());
+        const int topo = g->axisRect()->rect().bottom() + eixo->offset() +
+                         std::max(eixo->tickLengthOut(), eixo->subTickLengthOut()) +
+                         eixo->tickLabelPadding();
+        QList<QRect> tintas;
+        for (qsizetype i = 0; i < eixo->tickVector().size(); ++i) {
+            const double marca = eixo->tickVector().at(i);
+            if (!eixo->range().contains(marca))
+                continue;
+            const QString texto = eixo->tickVectorLabels().at(i);
+            const double largura =
+                medidas.boundingRect(0, 0, 0, 0, Qt::TextDontClip, texto).width();
+            const int esquerda =
+                static_cast<int>(std::lround(eixo->coordToPixel(marca) - largura / 2));
+            tintas.append(tinta(texto, eixo->tickLabelFont(), g->palette().color(QPalette::Window))
+                              .translated(esquerda, topo));
+        }
+        return tintas;
+    }
+    // The columns inside the chart's bevel where the labels' rows hold anything but the
+    // background.
+    static QList<int> colunasComTinta(Grafico *g, const QImage &img, const QList<QRect> &rotulos)
+    {
+        int topo = img.height(), base = -1;
+        for (const QRect &r : rotulos) {
+            topo = std::min(topo, r.top());
+            base = std::max(base, r.bottom());
+        }
+        const QColor fundo = g->palette().color(QPalette::Window);
+        const QColor claro = QColor::fromRgb(g->palette().light().color().rgb());
+        const QColor escuro = QColor::fromRgb(g->palette().dark().color().rgb());
+        const int de = corrida(img, QPoint(0, topo), QPoint(1, 0), claro);
+        const int ate =
+            img.width() - 1 - corrida(img, QPoint(img.width() - 1, topo), QPoint(-1, 0), escuro);
+        QList<int> colunas;
+        for (int x = de; x <= ate; ++x) {
+            for (int y = topo; y <= base; ++y) {
+                if (img.pixelColor(x, y) != fundo) {
+                    colunas.append(x);
+                    break;
+                }
+            }
+        }
+        return colunas;
     }
     // A second window with the same ticks, which has drawn nothing before.
     std::unique_ptr<TForm1> outraJanela(Separadores s, int tiquesDados) const
@@ -1191,4 +1266,76 @@ void TesteGraficos::deslocarUmaFracaoDeMarca()
     direto->xAxis->setRange(g->xAxis->range());
     direto->yAxis->setRange(g->yAxis->range());
     QCOMPARE(aoLado, imagem(direto));
+}
+
+void TesteGraficos::rotulosDeBaixoInteirosEApartados_data()
+{
+    QTest::addColumn<QSize>("tamanho");
+    QTest::addColumn<int>("passo");
+    QTest::addColumn<int>("antes");   // ticks before the axis is watched
+    QTest::addColumn<int>("quantos"); // ticks watched, one repaint each
+
+    // A 1280 x 800 screen, maximised under a title bar and full screen.
+    QTest::newRow("maximised, step 10") << QSize(1280, 781) << 10 << 100 << 40;
+    QTest::newRow("full screen, step 10") << QSize(1280, 800) << 10 << 100 << 40;
+    QTest::newRow("full screen, step 1, five figures") << QSize(1280, 800) << 1 << 16700 << 220;
+}
+
+// Following the last turns, the bottom axis scrolls by a fraction of a pixel or a few pixels at
+// each tick. What the window shows below it after each tick's repaint is every label of a mark
+// in the range, whole, where Qt draws its text centred under the mark, inside the chart and
+// apart from the others, and no other ink.
+void TesteGraficos::rotulosDeBaixoInteirosEApartados()
+{
+    QFETCH(QSize, tamanho);
+    QFETCH(int, passo);
+    QFETCH(int, antes);
+    QFETCH(int, quantos);
+    janela->resize(tamanho);
+    controle<Setas>("UpDown1")->passo(passo - 1);
+    controle<QAction>("acaoAcompanhar")->setChecked(true);
+    tiques(antes);
+    QCoreApplication::processEvents();
+    for (int vez = 0; vez < quantos; ++vez) {
+        janela->Timer1Timer();
+        QCoreApplication::processEvents();
+        const QImage tela = naTela();
+        for (const char *nome : {"Chart1", "Chart2", "Chart3"}) {
+            Grafico *g = grafico(nome);
+            const QImage img = tela.copy(QRect(g->mapTo(janela.get(), QPoint()), g->size()));
+            const QString onde = QStringLiteral("%1, tick %2: ").arg(nome).arg(vez);
+            const QList<QRect> esperadas = tintaDosRotulosDeBaixo(g);
+            QVERIFY2(esperadas.size() > 2, qPrintable(onde));
+            for (qsizetype i = 0; i < esperadas.size(); ++i) {
+                QVERIFY2(g->rect().contains(esperadas[i]),
+                         qPrintable(onde + QStringLiteral("label %1 leaves the chart").arg(i)));
+                QVERIFY2(
+                    i == 0 || esperadas[i - 1].right() + 1 < esperadas[i].left(),
+                    qPrintable(onde + QStringLiteral("labels %1 and %2 meet").arg(i - 1).arg(i)));
+            }
+            const QList<int> colunas = colunasComTinta(g, img, esperadas);
+            // The box lies at a fractional pixel: the ink may come a pixel off.
+            const auto perto = [](const QRect &r, int x) {
+                return x >= r.left() - 2 && x <= r.right() + 2;
+            };
+            for (qsizetype i = 0; i < esperadas.size(); ++i) {
+                QList<int> dela;
+                std::copy_if(colunas.begin(), colunas.end(), std::back_inserter(dela),
+                             [&](int x) { return perto(esperadas[i], x); });
+                QVERIFY2(!dela.isEmpty() && std::abs(dela.front() - esperadas[i].left()) <= 1 &&
+                             std::abs(dela.back() - esperadas[i].right()) <= 1,
+                         qPrintable(onde + QStringLiteral("label %1 drawn at %2..%3, not %4..%5")
+                                               .arg(i)
+                                               .arg(dela.isEmpty() ? -1 : dela.front())
+                                               .arg(dela.isEmpty() ? -1 : dela.back())
+                                               .arg(esperadas[i].left())
+                                               .arg(esperadas[i].right())));
+            }
+            for (int x : colunas) {
+                const bool deUmRotulo = std::any_of(esperadas.begin(), esperadas.end(),
+                                                    [&](const QRect &r) { return perto(r, x); });
+                QVERIFY2(deUmRotulo, qPrintable(onde + QStringLiteral("ink at column %1").arg(x)));
+            }
+        }
+    }
 }

@@ -162,14 +162,15 @@ void Grafico::acompanhar(std::size_t pontos)
     update();
 }
 
-// What the points change: the plot with its frame, and the bottom axis below it. Above and left
-// of the plot nothing follows them.
+// What the points change: the plot with its frame, and the bottom axis below it, whose labels
+// reach past the plot's left edge by half a label. Above the plot nothing follows them; the left
+// margin beside it is repainted too, as the part repainted stays one rectangle.
 QRect Grafico::zonaDosPontos() const
 {
     const QRect area = axisRect()->rect();
     if (area.isEmpty())
         return rect();
-    return QRect(area.topLeft() - QPoint(folgaDosPontos, folgaDosPontos), rect().bottomRight());
+    return QRect(QPoint(0, area.top() - folgaDosPontos), rect().bottomRight());
 }
 
 // The bottom axis spans the points present. An axis cannot span nothing, so with fewer than two
