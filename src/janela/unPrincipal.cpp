@@ -162,28 +162,26 @@ void TForm1::criarControles()
                           .texto = QStringLiteral("Limpar"),
                           .descricao = QStringLiteral("Volta a zero graus e apaga os gráficos"),
                           .tabulacao = 2});
-    Edit1 = criarCaixa(this,
-                       {.nome = "Edit1",
-                        .lugar = {304, 488, 25, 21},
-                        .nomeAcessivel = QStringLiteral("Passo em graus"),
-                        .descricao = QStringLiteral(
-                            "Graus somados a cada passo; setas para cima e para baixo mudam"),
-                        .tabulacao = 3},
-                       true);
+    Edit1 = criarCaixaDeLeitura(
+        this, {.nome = "Edit1",
+               .lugar = {304, 488, 25, 21},
+               .nomeAcessivel = QStringLiteral("Passo em graus"),
+               .descricao =
+                   QStringLiteral("Graus somados a cada passo; setas para cima e para baixo mudam"),
+               .tabulacao = 3});
     UpDown1 = definir(new Setas(Edit1, {.minimo = -10, .maximo = 10, .incremento = 1, .posicao = 1},
                                 QStringLiteral("o passo"), this),
                       {.nome = "UpDown1",
                        .lugar = {329, 488, 16, 21},
                        .nomeAcessivel = QStringLiteral("Setas do passo"),
                        .descricao = QStringLiteral("Aumentam ou diminuem o passo")});
-    Edit2 = criarCaixa(
+    Edit2 = criarCaixaDeLeitura(
         this,
         {.nome = "Edit2",
          .lugar = {352, 488, 33, 21},
          .nomeAcessivel = QStringLiteral("Intervalo em milissegundos"),
          .descricao = QStringLiteral("Tempo entre os passos; setas para cima e para baixo mudam"),
-         .tabulacao = 4},
-        true);
+         .tabulacao = 4});
     UpDown2 =
         definir(new Setas(Edit2, {.minimo = 10, .maximo = 1000, .incremento = 10, .posicao = 100},
                           QStringLiteral("o intervalo"), this),
@@ -207,13 +205,12 @@ void TForm1::criarControles()
                                   .texto = QStringLiteral("Mostrar!"),
                                   .descricao = QStringLiteral("Mostra o ângulo digitado"),
                                   .tabulacao = 5});
-    Edit3 = criarCaixa(Panel1,
-                       {.nome = "Edit3",
-                        .lugar = {152, 8, 49, 21},
-                        .nomeAcessivel = QStringLiteral("Ângulo em graus"),
-                        .descricao = QStringLiteral("Um número inteiro de graus para mostrar"),
-                        .tabulacao = 6},
-                       false);
+    Edit3 =
+        criarCaixa(Panel1, {.nome = "Edit3",
+                            .lugar = {152, 8, 49, 21},
+                            .nomeAcessivel = QStringLiteral("Ângulo em graus"),
+                            .descricao = QStringLiteral("Um número inteiro de graus para mostrar"),
+                            .tabulacao = 6});
     Button5 = criarBotao(this, {.nome = "Button5",
                                 .lugar = {328, 512, 75, 33},
                                 .texto = QStringLiteral("Sobre..."),
@@ -280,11 +277,15 @@ QPushButton *TForm1::criarBotao(QWidget *pai, const Definicao &d)
     return botao;
 }
 
-QLineEdit *TForm1::criarCaixa(QWidget *pai, const Definicao &d, bool somenteLeitura)
+QLineEdit *TForm1::criarCaixa(QWidget *pai, const Definicao &d)
 {
-    auto *caixa = definir(new QLineEdit(d.texto, pai), d);
-    if (!somenteLeitura)
-        return caixa;
+    return definir(new QLineEdit(d.texto, pai), d);
+}
+
+// Changed only by its arrows, and shaded as a read-only box is.
+QLineEdit *TForm1::criarCaixaDeLeitura(QWidget *pai, const Definicao &d)
+{
+    QLineEdit *caixa = criarCaixa(pai, d);
     caixa->setReadOnly(true);
     QPalette paleta = caixa->palette();
     paleta.setColor(QPalette::Base, paleta.color(QPalette::Button));

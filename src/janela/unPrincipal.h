@@ -88,7 +88,8 @@ private:
     template <class T> T *definir(T *controle, const Definicao &d);
     Rotulo *criarRotulo(QWidget *pai, const Definicao &d);
     QPushButton *criarBotao(QWidget *pai, const Definicao &d);
-    QLineEdit *criarCaixa(QWidget *pai, const Definicao &d, bool somenteLeitura);
+    QLineEdit *criarCaixa(QWidget *pai, const Definicao &d);
+    QLineEdit *criarCaixaDeLeitura(QWidget *pai, const Definicao &d);
     QAction *criarAcao(const char *nome, const QString &texto, const QList<QKeySequence> &atalhos);
     void ligarEventos();
     void definirOrdemDeTabulacao();
