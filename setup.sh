@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 programa=(cmake make g++ qt6-base-dev libqcustomplot-dev qt6-svg-dev libqt6svg6 qt6-translations-l10n fonts-dejavu-core
     fonts-wine fonts-liberation2)
 testes=(xvfb xauth xdotool x11-utils imagemagick openbox dbus-daemon desktop-file-utils appstream procps clang-format
-    clang libclang-rt-dev locales librsvg2-bin poppler-utils at-spi2-core python3-pyatspi)
+    clang clang-tidy libclang-rt-dev locales librsvg2-bin poppler-utils at-spi2-core python3-pyatspi)
 # The locales the program's users have, and the tests run under; C needs none.
 locais=(pt_BR.UTF-8 de_DE.UTF-8 en_US.UTF-8)
 
@@ -80,6 +80,11 @@ test)
     gerar_locais
     construir
     ctest --preset release -j"$(nproc)"
+    echo "setup.sh: clang-tidy on the project's sources (.clang-tidy)"
+    run-clang-tidy -p build -quiet "$PWD/(src|tests|bench)/.*\.cpp\$" >build/clang-tidy.log 2>&1 || {
+        cat build/clang-tidy.log
+        exit 1
+    }
     echo "setup.sh: the suite again under AddressSanitizer and UndefinedBehaviorSanitizer"
     cmake --preset asan
     cmake --build --preset asan -j"$(nproc)"

@@ -197,9 +197,9 @@ int main(int argc, char *argv[])
         TForm1 janela;
         janela.show();
         QCoreApplication::processEvents();
-        std::vector<double> tempos;
-        for (int i = 0; i < 1000; ++i)
-            tempos.push_back(tempoDoTique(janela));
+        std::vector<double> tempos(1000);
+        for (double &tempo : tempos)
+            tempo = tempoDoTique(janela);
         imprimir(QStringLiteral("tick_us ") + cifra(mediana(tempos), 1));
         imprimir(QStringLiteral("ticks_per_second ") + cifra(tiquesPorSegundo(janela), 1));
     }

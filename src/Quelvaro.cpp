@@ -12,5 +12,5 @@ int main(int argc, char *argv[])
     traduzirOQt(QLocale::system());
     TForm1 Form1;
     Form1.show();
-    return aplicacao.exec();
+    return QApplication::exec();
 }

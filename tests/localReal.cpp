@@ -13,7 +13,7 @@ namespace {
 QByteArray nomeDoLocal()
 {
     for (const char *variavel : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-        if (const QByteArray nome = qgetenv(variavel); !nome.isEmpty())
+        if (QByteArray nome = qgetenv(variavel); !nome.isEmpty())
             return nome;
     }
     return QByteArrayLiteral("C");

@@ -632,7 +632,8 @@ void TesteTela::linhasNaRazaoDosPixels()
     const QImage img = g->grab().toImage();
     const double razao = img.width() / static_cast<double>(g->width());
     const QRect area = g->axisRect()->rect();
-    const int x = static_cast<int>((area.left() + area.width() / 3 + 3) * razao);
+    const int umTerco = area.width() / 3;
+    const int x = static_cast<int>((area.left() + umTerco + 3) * razao);
     int azuis = 0;
     for (int y = 0; y < img.height(); ++y)
         azuis += img.pixelColor(x, y) == QColor(0, 0, 255);

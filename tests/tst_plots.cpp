@@ -329,6 +329,8 @@ void TesteGraficos::tangenteInterrompidaNosPolos()
     Grafico *g = grafico("Chart1");
     const QImage img = imagem(g);
     const QColor verde(0, 128, 0);
+    // A point's index, a whole number of steps.
+    // NOLINTNEXTLINE(bugprone-integer-division)
     const auto ponto = [passo](int graus) { return static_cast<double>(graus / passo); };
     for (const int polo : {90, 270}) {
         const QRect perto(QPoint(coluna(g, ponto(polo - vizinhos * passo)) + 1, linha(g, 10)),

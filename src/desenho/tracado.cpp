@@ -267,6 +267,8 @@ void Tracado::colunasDeUmaVertical(QPointF a, QPointF b, qreal largura) const
     const qreal metade = largura / 2;
     if (a.y() > b.y())
         std::swap(a, b);
+    // Never negative here, where a cast rounds as the raster engine does.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     const int topo = static_cast<int>(a.y() + 0.5f);
     const int base = b.y() < 0.5f ? -1 : static_cast<int>(b.y() - 0.5f);
     const int x = static_cast<int>(a.x());
@@ -294,8 +296,12 @@ void Tracado::quadrilatero(QPointF a, QPointF b, qreal largura) const
         const qreal direita = a.x() + meia;
         if (quaseIguais(esquerda, direita) || quaseIguais(a.y(), b.y()))
             return;
+        // Never negative here, where a cast rounds as the raster engine does.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         const int topo = static_cast<int>(a.y() + 0.5f);
         const int base = b.y() < 0.5f ? -1 : static_cast<int>(b.y() - 0.5f);
+        // Never negative here, where a cast rounds as the raster engine does.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         const int de = static_cast<int>(esquerda + 0.5f);
         const int ate = direita < 0.5f ? -1 : static_cast<int>(direita - 0.5f);
         for (int y = topo; y <= base; ++y)
@@ -315,6 +321,8 @@ void Tracado::quadrilatero(QPointF a, QPointF b, qreal largura) const
     const double acimaDireita = inclinacao(direita - topo);
     const double abaixoEsquerda = inclinacao(base - esquerda);
     const double abaixoDireita = inclinacao(base - direita);
+    // Never negative here, where a cast rounds as the raster engine does.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     const int linhaDoTopo = static_cast<int>(topo.y() + 0.5f);
     int linhaDaEsquerda = esquerda.y() < 0.5f ? -1 : static_cast<int>(esquerda.y() - 0.5f);
     int linhaDaDireita = direita.y() < 0.5f ? -1 : static_cast<int>(direita.y() - 0.5f);

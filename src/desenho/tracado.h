@@ -36,7 +36,7 @@ public:
 
     // False, having written nothing, where an end lies outside the image: there the engine
     // first clips the line, and that is left to it.
-    bool segmento(const QLineF &linha);
+    bool segmento(const QLineF &noPintor);
     // A solid line `largura` pixels wide with square caps, unsmoothed, as the engine fills it.
     // False, having written nothing, where it comes near the clip's edges, where the engine
     // first clips it, or has no length.
@@ -91,7 +91,7 @@ private:
         QPointF b;
         qreal largura;
     };
-    bool prepararLargo(const QLineF &linha, qreal largura, Retangulo &r) const;
+    bool prepararLargo(const QLineF &noPintor, qreal largura, Retangulo &r) const;
     void preencher(const Retangulo &r, qreal largura) const;
     static bool colunasSimples(QPointF a, qreal largura);
     void colunasDeUmaVertical(QPointF a, QPointF b, qreal largura) const;

@@ -61,7 +61,7 @@ bool escreverInteiro(QSaveFile &arquivo, const QByteArray &bloco)
 
 QString desistir(QSaveFile &arquivo, const QString &caminho)
 {
-    const QString motivo = motivoDe(caminho, arquivo);
+    QString motivo = motivoDe(caminho, arquivo);
     arquivo.cancelWriting();
     return motivo;
 }

@@ -161,7 +161,7 @@ QString TForm1::gravarNaImpressao(const std::function<QString(double razao)> &gr
     const double razao =
         std::max(devicePixelRatioF(), std::ceil(ampliacaoDaImpressao / escala.fator));
     aplicarEscala(razao);
-    const QString motivo = gravar(razao);
+    QString motivo = gravar(razao);
     aplicarEscala();
     return motivo;
 }

@@ -14,7 +14,7 @@ class Rotulo : public QLabel
 public:
     explicit Rotulo(QWidget *pai);
     // A text in the layout's font, of its characters, is drawn from it, unshaped.
-    void usarLeiaute(const LeiauteSomado &leiaute);
+    void usarLeiaute(const LeiauteSomado &novo);
 
 protected:
     void paintEvent(QPaintEvent *evento) override;

@@ -560,7 +560,7 @@ void TForm1::Button4Click()
     Timer1Timer();
 }
 
-void TForm1::Button5Click()
+void TForm1::Button5Click() const
 {
     mostrarMensagem(QStringLiteral("Aula de Quelvaro: o círculo trigonométrico em movimento, com "
                                    "seno, cosseno e tangente."),

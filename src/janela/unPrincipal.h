@@ -51,7 +51,7 @@ public:
     void Button2Click();
     void Button3Click();
     void Button4Click();
-    void Button5Click();
+    void Button5Click() const;
     void UpDown2Changing(int novaPosicao);
 
 protected:

@@ -91,7 +91,7 @@ QString emPi(std::int32_t angulo)
     const std::int64_t resto = std::abs(graus) % 360;
     if (voltas == 0)
         return comSinal(negativo, fracaoDePi(resto));
-    const QString inteiras = comSinal(negativo, fracaoDePi(360 * voltas));
+    QString inteiras = comSinal(negativo, fracaoDePi(360 * voltas));
     if (resto == 0)
         return inteiras;
     return inteiras +
