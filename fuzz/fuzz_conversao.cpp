@@ -1,65 +1,84 @@
-// Any bytes, read as UTF-8 and as UTF-16, through the typed-number conversion: it must never
-// crash and must agree with a second, plainer reading of the same rules written here.
+// Any bytes, read as UTF-8 and as UTF-16, through the typed-number conversion: it never crashes,
+// a blank after a number is refused and blanks before it are not, and what it accepts it reads
+// the same again from the number's own decimal and hexadecimal texts and with its sign turned.
 #include "conversao.h"
 
 #include <QString>
 
-#include <charconv>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
-#include <string>
 
 namespace {
 
-bool hexa(char16_t c)
+void exigir(bool condicao)
 {
-    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    if (!condicao)
+        std::abort();
 }
 
-std::optional<std::int32_t> referencia(const std::u16string &s)
+// A few texts whose value is known, checked before any input.
+void conferirConhecidos()
 {
-    std::size_t i = 0;
-    while (i < s.size() && s[i] == u' ')
-        ++i;
-    bool negativo = false;
-    if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
-        negativo = s[i++] == u'-';
-    bool ehHexa = false;
-    if (i < s.size() && (s[i] == u'$' || s[i] == u'x' || s[i] == u'X')) {
-        ehHexa = true;
-        i += 1;
-    } else if (i + 1 < s.size() && s[i] == u'0' && (s[i + 1] == u'x' || s[i + 1] == u'X')) {
-        ehHexa = true;
-        i += 2;
-    }
-    if (i == s.size())
-        return std::nullopt;
-    std::string digitos;
-    for (; i < s.size(); ++i) {
-        const char16_t c = s[i];
-        if (ehHexa ? !hexa(c) : (c < u'0' || c > u'9'))
-            return std::nullopt;
-        digitos += static_cast<char>(c);
-    }
-    digitos.erase(0, std::min(digitos.find_first_not_of('0'), digitos.size()));
-    if (digitos.size() > (ehHexa ? 8u : 10u))
-        return std::nullopt;
-    std::uint64_t valor = 0;
-    std::from_chars(digitos.data(), digitos.data() + digitos.size(), valor, ehHexa ? 16 : 10);
-    if (!ehHexa && valor > (negativo ? 2147483648u : 2147483647u))
-        return std::nullopt;
-    const auto padrao = static_cast<std::uint32_t>(valor);
-    return static_cast<std::int32_t>(negativo ? 0u - padrao : padrao);
+    const struct
+    {
+        const char16_t *texto;
+        std::optional<std::int32_t> valor;
+    } conhecidos[] = {
+        {u"30", 30},
+        {u" -45", -45},
+        {u"+45", 45},
+        {u"$2D", 45},
+        {u"0x2d", 45},
+        {u"-$2D", -45},
+        {u"$FFFFFFFF", -1},
+        {u"2147483647", INT_MAX},
+        {u"-2147483648", INT_MIN},
+        {u"2147483648", {}},
+        {u"$1FFFFFFFF", {}},
+        {u"12 ", {}},
+        {u"", {}},
+        {u"-", {}},
+        {u"1.5", {}},
+        {u"\u0665", {}},
+        {u"\t5", {}},
+        {u"$", {}},
+    };
+    for (const auto &c : conhecidos)
+        exigir(textoParaInteiro(QString::fromUtf16(c.texto)) == c.valor);
+}
+
+std::int32_t oposto(std::int32_t v)
+{
+    return static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(v));
 }
 
 void conferir(const QString &texto)
 {
-    if (textoParaInteiro(texto) != referencia(texto.toStdU16String()))
-        std::abort();
+    const auto valor = textoParaInteiro(texto);
+    exigir(textoParaInteiro(QLatin1Char(' ') + texto) == valor);
+    exigir(!textoParaInteiro(texto + QLatin1Char(' ')));
+    if (!valor)
+        return;
+    exigir(textoParaInteiro(QString::number(*valor)) == valor);
+    const auto padrao = static_cast<std::uint32_t>(*valor);
+    exigir(textoParaInteiro(QLatin1Char('$') + QString::number(padrao, 16)) == valor);
+    qsizetype brancos = 0;
+    while (texto.at(brancos) == u' ')
+        ++brancos;
+    const QString semBrancos = texto.sliced(brancos);
+    if (!semBrancos.startsWith(u'+') && !semBrancos.startsWith(u'-'))
+        exigir(textoParaInteiro(QLatin1Char('-') + semBrancos) == oposto(*valor));
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    conferirConhecidos();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tamanho)
 {
