@@ -1,5 +1,7 @@
 #include "gravacao.h"
 
+#include "repasse.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QPainter>
@@ -24,17 +26,21 @@ void pintarPdf(QIODevice *arquivo, QSize tamanho, const Pintura &pintar)
     pintar(&pdf);
 }
 
-void pintarSvg(QIODevice *arquivo, QSize tamanho, const Pintura &pintar)
+// At the widget's dots per inch, so that a viewer shows it at the widget's size; painted through
+// a Repasse, so that every viewer draws it as Qt does.
+void pintarSvg(QIODevice *arquivo, const QWidget &widget, const Pintura &pintar)
 {
     QSvgGenerator svg;
     svg.setTitle(QStringLiteral("Aula de Quelvaro"));
     svg.setOutputDevice(arquivo);
-    svg.setSize(tamanho);
-    svg.setViewBox(QRect(QPoint(), tamanho));
-    pintar(&svg);
+    svg.setSize(widget.size());
+    svg.setViewBox(widget.rect());
+    svg.setResolution(widget.logicalDpiX());
+    Repasse repasse(&svg);
+    pintar(&repasse);
 }
 
-bool gravar(const QString &caminho, QSize tamanho, const Pintura &pintar,
+bool gravar(const QString &caminho, const QWidget &widget, const Pintura &pintar,
             const std::function<QImage()> &imagem)
 {
     QSaveFile arquivo(caminho);
@@ -42,9 +48,9 @@ bool gravar(const QString &caminho, QSize tamanho, const Pintura &pintar,
         return false;
     const QString extensao = QFileInfo(caminho).suffix().toLower();
     if (extensao == QLatin1String("svg")) {
-        pintarSvg(&arquivo, tamanho, pintar);
+        pintarSvg(&arquivo, widget, pintar);
     } else if (extensao == QLatin1String("pdf")) {
-        pintarPdf(&arquivo, tamanho, pintar);
+        pintarPdf(&arquivo, widget.size(), pintar);
     } else if (!imagem().save(&arquivo, qPrintable(extensao))) {
         // An extension no image writer knows.
         arquivo.cancelWriting();
@@ -77,7 +83,7 @@ QImage imagemDoGrafico(QCustomPlot *grafico, qreal razao)
 bool gravarWidget(QWidget *widget, const QString &caminho, qreal razao)
 {
     return gravar(
-        caminho, widget->size(),
+        caminho, *widget,
         [widget](QPaintDevice *dispositivo) {
             QPainter pintor(dispositivo);
             widget->render(&pintor);
@@ -88,7 +94,7 @@ bool gravarWidget(QWidget *widget, const QString &caminho, qreal razao)
 bool gravarGrafico(QCustomPlot *grafico, const QString &caminho, qreal razao)
 {
     return gravar(
-        caminho, grafico->size(),
+        caminho, *grafico,
         [grafico](QPaintDevice *dispositivo) {
             QCPPainter pintor(dispositivo);
             grafico->toPainter(&pintor);
