@@ -1,6 +1,8 @@
 // What a class can keep: the menus and their shortcuts, the window and a chart as PNG, SVG and
 // PDF or on the clipboard, the points as CSV, the save dialogs, and a file that cannot be written.
 #include "angulo.h"
+#include "escala.h"
+#include "figura.h"
 #include "grafico.h"
 #include "gravacao.h"
 #include "janelaDeTeste.h"
@@ -13,6 +15,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -22,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 
@@ -43,6 +48,11 @@ private slots:
     void copiarJanelaEGrafico();
     void imagemEmCadaFormato_data();
     void imagemEmCadaFormato();
+    void textosDoSvgComoNoPng_data();
+    void textosDoSvgComoNoPng();
+    void gradeDoSvgComoNoPng();
+    void pdfSemEmendas_data();
+    void pdfSemEmendas();
     void dadosPeloPolo_data();
     void dadosPeloPolo();
     void dialogoDoQtComNomeDatado();
@@ -96,6 +106,113 @@ private:
     {
         for (int i = 0; i < n; ++i)
             janela->Timer1Timer();
+    }
+    // 30 degrees typed and shown, with the notable angles on.
+    void mostrarTrintaGrausNotaveis()
+    {
+        acao("acaoAngulosNotaveis")->trigger();
+        controle<QLineEdit>("Edit3")->setText("30");
+        janela->Button4Click();
+        QCoreApplication::processEvents();
+    }
+    // The window saved from its menu as a user saves it, the file's whole path typed.
+    QString salvarJanela(const QString &nome)
+    {
+        const QString caminho = pasta.filePath(nome);
+        QFile::remove(caminho);
+        responderProximoDialogo(caminho);
+        acao("acaoSalvarImagem")->trigger();
+        return caminho;
+    }
+    // Drawn by Qt SVG over white, at `tamanho` pixels.
+    static QImage desenharSvg(const QString &caminho, QSize tamanho)
+    {
+        QSvgRenderer svg(caminho);
+        QImage imagem(tamanho, QImage::Format_RGB32);
+        imagem.fill(Qt::white);
+        QPainter p(&imagem);
+        svg.render(&p);
+        return imagem;
+    }
+    // The page as a user's viewer shows it: poppler's, at `dpi` pixels per inch.
+    QImage rasterizar(const QString &pdftoppm, const QString &pdf, int dpi) const
+    {
+        const QString saida = pasta.filePath(QStringLiteral("pagina"));
+        QProcess processo;
+        processo.start(pdftoppm,
+                       {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                        QStringLiteral("-singlefile"), pdf, saida});
+        if (!processo.waitForFinished(60000) || processo.exitCode() != 0)
+            return {};
+        return QImage(saida + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    }
+    // The most any channel differs by.
+    static int diferenca(QColor a, QColor b)
+    {
+        return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                         std::abs(a.blue() - b.blue())});
+    }
+    // How far apart the farthest pair of edges lie.
+    static int desvio(const QRect &a, const QRect &b)
+    {
+        return std::max({std::abs(a.left() - b.left()), std::abs(a.top() - b.top()),
+                         std::abs(a.right() - b.right()), std::abs(a.bottom() - b.bottom())});
+    }
+    static QString texto(const QRect &r)
+    {
+        return QStringLiteral("%1,%2 to %3,%4")
+            .arg(r.left())
+            .arg(r.top())
+            .arg(r.right())
+            .arg(r.bottom());
+    }
+    // The grid of a plot: its commonest colour, and how much of its most lit column it lights.
+    struct Grade
+    {
+        QColor cor;
+        double acesa = 0;
+    };
+    // Grey pixels clearly darker than the window, in `onde`.
+    static Grade gradeEm(const QImage &imagem, const QRect &onde, QColor fundo)
+    {
+        QHash<QRgb, int> cores;
+        int maisAcesa = 0;
+        for (int x = onde.left(); x <= onde.right(); ++x) {
+            int acesos = 0;
+            for (int y = onde.top(); y <= onde.bottom(); ++y) {
+                const QColor c = imagem.pixelColor(x, y);
+                const bool cinza = std::max({c.red(), c.green(), c.blue()}) -
+                                       std::min({c.red(), c.green(), c.blue()}) <=
+                                   8;
+                if (!cinza || qGray(c.rgb()) > qGray(fundo.rgb()) - 24)
+                    continue;
+                ++cores[c.rgb()];
+                ++acesos;
+            }
+            maisAcesa = std::max(maisAcesa, acesos);
+        }
+        Grade grade;
+        int vezes = 0;
+        for (auto c = cores.cbegin(); c != cores.cend(); ++c) {
+            if (c.value() > vezes) {
+                vezes = c.value();
+                grade.cor = QColor(c.key());
+            }
+        }
+        grade.acesa = static_cast<double>(maisAcesa) / onde.height();
+        return grade;
+    }
+    // The smallest rectangle around the pixels of `onde` that differ clearly from `fundo`.
+    static QRect caixaDeTinta(const QImage &imagem, const QRect &onde, QColor fundo)
+    {
+        QRect caixa;
+        for (int y = onde.top(); y <= onde.bottom(); ++y) {
+            for (int x = onde.left(); x <= onde.right(); ++x) {
+                if (diferenca(imagem.pixelColor(x, y), fundo) > 96)
+                    caixa |= QRect(x, y, 1, 1);
+            }
+        }
+        return caixa;
     }
     QTemporaryDir pasta = [] {
         QTemporaryDir d;
@@ -275,6 +392,110 @@ void TesteExportacao::imagemEmCadaFormato()
         }
     }
     QVERIFY2(vermelhos > 100, qPrintable(QString::number(vermelhos)));
+}
+
+void TesteExportacao::textosDoSvgComoNoPng_data()
+{
+    QTest::addColumn<QRect>("regiao"); // in design pixels, around one text's ink and nothing else
+
+    QTest::newRow("title of the angle") << QRect(124, 438, 50, 17);
+    QTest::newRow("title of the cosine") << QRect(124, 454, 50, 17);
+    QTest::newRow("angle's readout") << QRect(172, 438, 150, 17);
+    QTest::newRow("tangent's readout") << QRect(172, 486, 128, 17);
+    QTest::newRow("title of the step") << QRect(300, 468, 50, 18);
+    QTest::newRow("title of the interval") << QRect(348, 468, 56, 18);
+    QTest::newRow("caption of the angle's box, up to the box") << QRect(12, 516, 148, 18);
+    QTest::newRow("figure's label, left") << QRect(1, 212, 17, 18);
+    QTest::newRow("figure's label, top") << QRect(208, 1, 22, 17);
+    QTest::newRow("figure's label, right") << QRect(425, 212, 14, 18);
+    QTest::newRow("figure's label, bottom") << QRect(206, 423, 26, 16);
+    QTest::newRow("exact angle") << QRect(1, 2, 100, 14);
+    QTest::newRow("exact cosine") << QRect(1, 16, 100, 13);
+    QTest::newRow("exact tangent") << QRect(1, 42, 100, 14);
+    QTest::newRow("sine chart's left labels") << QRect(450, 186, 33, 153);
+    QTest::newRow("sine chart's bottom labels") << QRect(478, 338, 304, 24);
+}
+
+// Drawn by Qt SVG at the PNG's pixels, each text's ink lies where the PNG has it, to a pixel or
+// two: the font keeps its size and narrowing, and the space between two scripts.
+void TesteExportacao::textosDoSvgComoNoPng()
+{
+    QFETCH(QRect, regiao);
+    mostrarTrintaGrausNotaveis();
+    const QImage png = QImage(salvarJanela("janela.png")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(png.size(), janela->size() * 2);
+    const QImage svg = desenharSvg(salvarJanela("janela.svg"), png.size());
+    const QRect naImagem(regiao.topLeft() * 2, regiao.size() * 2);
+    const QColor fundo = janela->palette().color(QPalette::Window);
+    const QRect noPng = caixaDeTinta(png, naImagem, fundo);
+    const QRect noSvg = caixaDeTinta(svg, naImagem, fundo);
+    QVERIFY(!noPng.isEmpty());
+    QVERIFY(noPng.left() > naImagem.left() && noPng.right() < naImagem.right());
+    QVERIFY(noPng.top() > naImagem.top() && noPng.bottom() < naImagem.bottom());
+    QVERIFY2(desvio(noPng, noSvg) <= 2,
+             qPrintable(QStringLiteral("PNG %1, SVG %2").arg(texto(noPng), texto(noSvg))));
+}
+
+// The grid as the PNG has it: light grey dots lighting a third of each line, neither a paler
+// shade nor dashes.
+void TesteExportacao::gradeDoSvgComoNoPng()
+{
+    tiques(40);
+    QCoreApplication::processEvents();
+    const QImage png = QImage(salvarJanela("janela.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage svg = desenharSvg(salvarJanela("janela.svg"), png.size());
+    // Inside the sine chart's plot, clear of its frame and marks.
+    const QRect dentro(QPoint(494, 212) * 2, QSize(258, 114) * 2);
+    const QColor fundo = janela->palette().color(QPalette::Window);
+    const Grade noPng = gradeEm(png, dentro, fundo);
+    const Grade noSvg = gradeEm(svg, dentro, fundo);
+    QCOMPARE(noPng.cor, QColor(Qt::gray));
+    QVERIFY2(diferenca(noSvg.cor, noPng.cor) <= 8, qPrintable(noSvg.cor.name()));
+    QVERIFY2(std::abs(noSvg.acesa - noPng.acesa) < 0.08,
+             qPrintable(
+                 QStringLiteral("%1 of a line lit, against %2").arg(noSvg.acesa).arg(noPng.acesa)));
+}
+
+void TesteExportacao::pdfSemEmendas_data()
+{
+    QTest::addColumn<int>("dpi");
+
+    QTest::newRow("96 dpi") << 96;
+    QTest::newRow("150 dpi") << 150;
+}
+
+// Rasterised by poppler where the figure's right and bottom edges fall inside a pixel, no line of
+// the page's white shows where the figure meets the window around it.
+void TesteExportacao::pdfSemEmendas()
+{
+    QFETCH(int, dpi);
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    QVERIFY2(!pdftoppm.isEmpty(), "pdftoppm is missing: ./setup.sh test installs poppler-utils");
+    tiques(40);
+    QCoreApplication::processEvents();
+    const QImage pagina = rasterizar(pdftoppm, salvarJanela("janela.pdf"), dpi);
+    QVERIFY2(!pagina.isNull(), "pdftoppm read no page");
+    QCOMPARE(pagina.width(), janela->width() * dpi / 72);
+    const QColor fundo = janela->palette().color(QPalette::Window);
+    const auto cor = [&pagina](QPoint p) { return QColor(pagina.pixel(p)); };
+    QStringList emendas;
+    // Where the window's colour lies on both sides of the edge, it lies across it too.
+    const auto atravessar = [&](QPoint borda, QPoint passo) {
+        if (cor(borda - 2 * passo) != fundo || cor(borda + 2 * passo) != fundo)
+            return;
+        for (const QPoint p : {borda - passo, borda, borda + passo}) {
+            if (qGray(cor(p).rgb()) > qGray(fundo.rgb()))
+                emendas << QStringLiteral("%1,%2 %3").arg(p.x()).arg(p.y()).arg(cor(p).name());
+        }
+    };
+    const QRect figura = Figura::regiao(Escala{});
+    const int direita = (figura.right() + 1) * dpi / 72;
+    const int base = (figura.bottom() + 1) * dpi / 72;
+    for (int y = 2; y < base - 2; ++y)
+        atravessar({direita, y}, {1, 0});
+    for (int x = 2; x < direita - 2; ++x)
+        atravessar({x, base}, {0, 1});
+    QVERIFY2(emendas.isEmpty(), qPrintable(emendas.mid(0, 8).join(QStringLiteral("; "))));
 }
 
 void TesteExportacao::dadosPeloPolo_data()

@@ -1,5 +1,7 @@
 #include "gravacao.h"
 
+#include "repasse.h"
+
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
@@ -26,14 +28,18 @@ void pintarPdf(QIODevice *arquivo, QSize tamanho, const Pintura &pintar)
     pintar(&pdf);
 }
 
-void pintarSvg(QIODevice *arquivo, QSize tamanho, const Pintura &pintar)
+// At the widget's dots per inch, so that a viewer shows it at the widget's size; painted through
+// a Repasse, so that every viewer draws it as Qt does.
+void pintarSvg(QIODevice *arquivo, const QWidget &widget, const Pintura &pintar)
 {
     QSvgGenerator svg;
     svg.setTitle(QStringLiteral("Aula de Quelvaro"));
     svg.setOutputDevice(arquivo);
-    svg.setSize(tamanho);
-    svg.setViewBox(QRect(QPoint(), tamanho));
-    pintar(&svg);
+    svg.setSize(widget.size());
+    svg.setViewBox(widget.rect());
+    svg.setResolution(widget.logicalDpiX());
+    Repasse repasse(&svg);
+    pintar(&repasse);
 }
 
 QString motivoDe(const QString &caminho, const QFileDevice &arquivo)
@@ -81,16 +87,16 @@ QString gravarInteiro(const QString &caminho, const QByteArray &dados)
 }
 
 // Made in memory, then written whole: a painter does not say when its device failed.
-QString gravar(const QString &caminho, QSize tamanho, const Pintura &pintar,
+QString gravar(const QString &caminho, const QWidget &widget, const Pintura &pintar,
                const std::function<QImage()> &imagem)
 {
     QBuffer dados;
     dados.open(QIODevice::WriteOnly);
     const QString extensao = QFileInfo(caminho).suffix().toLower();
     if (extensao == QLatin1String("svg")) {
-        pintarSvg(&dados, tamanho, pintar);
+        pintarSvg(&dados, widget, pintar);
     } else if (extensao == QLatin1String("pdf")) {
-        pintarPdf(&dados, tamanho, pintar);
+        pintarPdf(&dados, widget.size(), pintar);
     } else if (!imagem().save(&dados, qPrintable(extensao))) {
         return QStringLiteral("o formato “.%1” não é conhecido; use .png, .svg ou .pdf")
             .arg(extensao);
@@ -139,7 +145,7 @@ QString motivoDaFalha(const QString &pasta, const Situacao &situacao)
 QString gravarWidget(QWidget *widget, const QString &caminho, qreal razao)
 {
     return gravar(
-        caminho, widget->size(),
+        caminho, *widget,
         [widget](QPaintDevice *dispositivo) {
             QPainter pintor(dispositivo);
             widget->render(&pintor);
@@ -150,7 +156,7 @@ QString gravarWidget(QWidget *widget, const QString &caminho, qreal razao)
 QString gravarGrafico(QCustomPlot *grafico, const QString &caminho, qreal razao)
 {
     return gravar(
-        caminho, grafico->size(),
+        caminho, *grafico,
         [grafico](QPaintDevice *dispositivo) {
             QCPPainter pintor(dispositivo);
             grafico->toPainter(&pintor);

@@ -6,6 +6,7 @@
 #include "fonte.h"
 #include "grafico.h"
 #include "mensagem.h"
+#include "razao.h"
 #include "rotulo.h"
 #include "setas.h"
 
@@ -607,9 +608,14 @@ void TForm1::paintEvent(QPaintEvent *evento)
 {
     QPainter p(this);
     const QRect regiao = Figura::regiao(escala);
-    // Beyond the figure the window's own background is all there is.
-    for (const QRect &fundo : evento->region().subtracted(regiao))
-        p.fillRect(fundo, palette().window());
+    // Beyond the figure the window's own background is all there is. A file's viewer smooths
+    // each fill's edges apart, and where two meet inside one of its pixels the page shows
+    // through: there the background is one fill beneath the figure.
+    const QRegion fundo = pintaComoATela(p, devicePixelRatioF())
+                              ? evento->region().subtracted(regiao)
+                              : QRegion(evento->rect());
+    for (const QRect &r : fundo)
+        p.fillRect(r, palette().window());
     if (const QRegion naFigura = evento->region() & regiao; !naFigura.isEmpty())
         FormPaint(p, naFigura);
 }
