@@ -118,7 +118,7 @@ private:
     // The window saved from its menu as a user saves it, the file's whole path typed.
     QString salvarJanela(const QString &nome)
     {
-        const QString caminho = pasta.filePath(nome);
+        QString caminho = pasta.filePath(nome);
         QFile::remove(caminho);
         responderProximoDialogo(caminho);
         acao("acaoSalvarImagem")->trigger();
