@@ -23,6 +23,8 @@ class TesteMaos : public JanelaDeTeste
 private slots:
     void arrastoPassaPorCadaGrau_data();
     void arrastoPassaPorCadaGrau();
+    void arrastoPelasPontasDoInteiro_data();
+    void arrastoPelasPontasDoInteiro();
     void arrastoSeguraOsTiques();
     void cliqueForaDoCirculoNadaMuda();
     void maoSobreOCirculo();
@@ -36,8 +38,12 @@ private slots:
     void valoresExatosNaoCobremNada();
     void arcoEProlongamento_data();
     void arcoEProlongamento();
+    void prolongamentoAteATangente_data();
+    void prolongamentoAteATangente();
     void desligarTrazADesignDeVolta();
     void arrastoAosNotaveis();
+    void arrastoAosNotaveisForaDaPrimeiraVolta_data();
+    void arrastoAosNotaveisForaDaPrimeiraVolta();
     void menuDaFigura();
 
 private:
@@ -49,6 +55,11 @@ private:
         return QPointF(fator * (220 + distancia * std::cos(r)),
                        fator * (220 - distancia * std::sin(r)))
             .toPoint();
+    }
+    // `a` + `b` as the step adds them, past the ends of the 32-bit range.
+    static std::int32_t somado(std::int32_t a, std::int64_t b)
+    {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(a + b));
     }
     void mover(QPoint para, Qt::MouseButtons botoes = Qt::LeftButton)
     {
@@ -131,6 +142,53 @@ void TesteMaos::arrastoPassaPorCadaGrau()
     }
     QCOMPARE(pontos("Chart1"), static_cast<std::size_t>(valores.size()));
     QCOMPARE(rotulo("Label3"), leiturasDe(fim, avaliar(fim), ptBR).seno);
+}
+
+void TesteMaos::arrastoPelasPontasDoInteiro_data()
+{
+    QTest::addColumn<QSize>("tamanho");
+    QTest::addColumn<int>("inicio");
+    // The pointer's directions, in degrees counter-clockwise: where it is pressed, then moved.
+    QTest::addColumn<QList<double>>("direcoes");
+    QTest::addColumn<int>("passos");
+    // 2147483647 lies at 127 degrees in its turn, -2147483648 at 232.
+    QTest::newRow("adiante pelo topo")
+        << QSize(792, 551) << 2147483640 << QList<double>{120, 125, 130} << 10;
+    QTest::newRow("para trás pelo fundo")
+        << QSize(792, 551) << -2147483645 << QList<double>{235, 233, 225} << -10;
+    QTest::newRow("até o topo, o tique seguinte dá a volta")
+        << QSize(792, 551) << 2147483637 << QList<double>{117, 122, 127} << 10;
+    QTest::newRow("2x, adiante pelo topo")
+        << QSize(1584, 1102) << 2147483644 << QList<double>{124, 126, 129} << 5;
+}
+
+// The short way across the ends of the 32-bit range is degree by degree too, each degree with
+// its point in the charts, as the step wraps; after it the tick goes on from the last shown.
+void TesteMaos::arrastoPelasPontasDoInteiro()
+{
+    QFETCH(QSize, tamanho);
+    QFETCH(int, inicio);
+    QFETCH(QList<double>, direcoes);
+    QFETCH(int, passos);
+    janela->resize(tamanho);
+    mostrar(inicio);
+    QCOMPARE(anguloMostrado(), inicio);
+    arrastar(direcoes.front(), direcoes.mid(1));
+    const std::int32_t fim = somado(inicio, passos);
+    QCOMPARE(anguloMostrado(), fim);
+    QCOMPARE(janela->angulo, somado(fim, 1));
+    const QList<double> valores = cossenos();
+    QCOMPARE(valores.size(), std::abs(passos) + 1);
+    const int sentido = passos > 0 ? 1 : -1;
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+        const std::int32_t grau = somado(inicio, sentido * i);
+        QCOMPARE(valores[i], static_cast<double>(avaliar(grau).cosseno));
+    }
+    QCOMPARE(pontos("Chart1"), static_cast<std::size_t>(valores.size()));
+    QCOMPARE(rotulo("Label3"), leiturasDe(fim, avaliar(fim), ptBR).seno);
+    // The next tick shows the degree after the last one dragged to.
+    janela->Timer1Timer();
+    QCOMPARE(anguloMostrado(), somado(fim, 1));
 }
 
 // While the point is held the timer turns nothing; released, the animation goes on from it.
@@ -434,6 +492,99 @@ void TesteMaos::arcoEProlongamento()
     QCOMPARE(arcoEm(img, 20), 0);
 }
 
+void TesteMaos::prolongamentoAteATangente_data()
+{
+    QTest::addColumn<int>("angulo");
+    QTest::addColumn<bool>("doCentro");
+    QTest::newRow("120°, do centro para baixo") << 120 << true;
+    QTest::newRow("240°, do centro para cima") << 240 << true;
+    QTest::newRow("300°, do ponto") << 300 << false;
+    QTest::newRow("-120°, do centro para cima") << -120 << true;
+    QTest::newRow("60° além de uma volta, do ponto") << 420 << false;
+}
+
+// At the design size, the radius's line meets the tangent line x = 420 at (420, 220 - 200 tan);
+// where the point lies left of the centre, that meeting is behind the centre and the dotted way
+// runs from the centre, else from the point on. Up to the figure's edge, it is dotted: dark and
+// light by turns. Off, it is not there.
+void TesteMaos::prolongamentoAteATangente()
+{
+    QFETCH(int, angulo);
+    QFETCH(bool, doCentro);
+    const double r = angulo * M_PI / 180;
+    const QPointF centro(220, 220);
+    const QPointF ponto = centro + 200 * QPointF(std::cos(r), -std::sin(r));
+    const QPointF tangente(420, 220 - 200 * std::tan(r));
+    const QPointF de = doCentro ? centro : ponto;
+    QCOMPARE(doCentro, std::cos(r) < 0);
+    // Up to where it leaves the figure's square, 0 to 440.
+    double ate = 1;
+    if (tangente.y() > 440)
+        ate = (440 - de.y()) / (tangente.y() - de.y());
+    if (tangente.y() < 0)
+        ate = (0 - de.y()) / (tangente.y() - de.y());
+    const auto naLinha = [&](double t) { return de + t * (tangente - de); };
+    const auto escuro = [](const QImage &img, QPointF p) {
+        // The line's own pixel or a neighbour across it, as the raster engine rounds.
+        for (const QPoint d :
+             {QPoint(0, 0), QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+            if (qGray(img.pixel(p.toPoint() + d)) < 96)
+                return true;
+        return false;
+    };
+    // Away from its ends, the circle, the axes and the tangent bar's column.
+    const auto longeDoResto = [&](QPointF p) {
+        const QPointF d = p - centro;
+        return std::abs(std::hypot(d.x(), d.y()) - 200) > 5 && std::abs(d.x()) > 5 &&
+               std::abs(d.y()) > 5 && std::abs(p.x() - 420) > 6 && QLineF(p, de).length() > 5 &&
+               QLineF(p, naLinha(ate)).length() > 5;
+    };
+    const double comprimento = QLineF(de, naLinha(ate)).length();
+    QVERIFY(comprimento > 40);
+    const auto contar = [&](const QImage &img, int &escuros, int &claros, int &trocas) {
+        escuros = claros = trocas = 0;
+        bool anterior = false;
+        bool primeiro = true;
+        for (double s = 0; s <= comprimento; s += 1) {
+            const QPointF p = naLinha(s / comprimento * ate);
+            if (!longeDoResto(p))
+                continue;
+            const bool e = escuro(img, p);
+            (e ? escuros : claros) += 1;
+            if (!primeiro && e != anterior)
+                ++trocas;
+            anterior = e;
+            primeiro = false;
+        }
+    };
+    mostrar(angulo);
+    int escuros = 0;
+    int claros = 0;
+    int trocas = 0;
+    contar(janela->grab().toImage(), escuros, claros, trocas);
+    QCOMPARE(escuros, 0);
+    acao("acaoAngulosNotaveis")->setChecked(true);
+    const QImage img = janela->grab().toImage();
+    contar(img, escuros, claros, trocas);
+    const QString medido =
+        QStringLiteral("%1 dark, %2 light, %3 changes").arg(escuros).arg(claros).arg(trocas);
+    // 3 pixels of dash, 3 of gap, along the line: changes every few pixels.
+    QVERIFY2(escuros > claros / 3 && claros > escuros / 3, qPrintable(medido));
+    QVERIFY2(trocas >= (escuros + claros) / 8, qPrintable(medido));
+    // The radius itself stays whole from the centre to the point.
+    for (double t = 0.1; t < 0.95; t += 0.05) {
+        const QPointF p = centro + t * (ponto - centro);
+        if (std::abs(p.x() - 220) > 5 && std::abs(p.y() - 220) > 5)
+            QVERIFY2(escuro(img, p), qPrintable(QStringLiteral("radius at %1").arg(t)));
+    }
+    // Where it runs from the centre, nothing beyond the point outward, off the circle.
+    for (double t = 1.05; doCentro && t < 1.09; t += 0.01) {
+        const QPointF p = centro + t * (ponto - centro);
+        if (p.x() > 1 && p.y() > 1 && std::abs(p.x() - 420) > 6)
+            QVERIFY2(!escuro(img, p), qPrintable(QStringLiteral("beyond the point at %1").arg(t)));
+    }
+}
+
 // Turned off, the picture is the design's again, pixel for pixel.
 void TesteMaos::desligarTrazADesignDeVolta()
 {
@@ -456,6 +607,44 @@ void TesteMaos::arrastoAosNotaveis()
     for (int grau : {30, 45, 60, 90})
         esperados << static_cast<double>(avaliar(grau).cosseno);
     QCOMPARE(cossenos(), esperados);
+}
+
+void TesteMaos::arrastoAosNotaveisForaDaPrimeiraVolta_data()
+{
+    QTest::addColumn<int>("inicio");
+    QTest::addColumn<QList<double>>("direcoes");
+    QTest::addColumn<QList<int>>("caminho");
+    QTest::addColumn<QString>("exato");
+    QTest::newRow("além de uma volta, adiante")
+        << 400 << QList<double>{40, 58, 100} << QList<int>{400, 405, 420, 450} << "θ = 2π + π/2";
+    QTest::newRow("acima de 180, adiante")
+        << 200 << QList<double>{200, 240, 280} << QList<int>{200, 210, 225, 240, 270} << "θ = 3π/2";
+    QTest::newRow("acima de 180, para trás")
+        << 190 << QList<double>{190, 130} << QList<int>{190, 180, 150, 135} << "θ = 3π/4";
+    QTest::newRow("negativo além de uma volta")
+        << -400 << QList<double>{320, 300} << QList<int>{-400, -405, -420} << "θ = −2π − π/3";
+    QTest::newRow("dez voltas, pela volta inteira")
+        << 3590 << QList<double>{350, 20} << QList<int>{3590, 3600, 3630} << "θ = 20π + π/6";
+}
+
+// Beyond the first turn and past half of it, the drag counts on from the angle shown, not from
+// its place in the turn: it stops at the notable angle nearest the pointer, passing each one on
+// the way.
+void TesteMaos::arrastoAosNotaveisForaDaPrimeiraVolta()
+{
+    QFETCH(int, inicio);
+    QFETCH(QList<double>, direcoes);
+    QFETCH(QList<int>, caminho);
+    mostrar(inicio);
+    acao("acaoAngulosNotaveis")->setChecked(true);
+    arrastar(direcoes.front(), direcoes.mid(1));
+    QCOMPARE(anguloMostrado(), caminho.back());
+    QCOMPARE(janela->angulo, caminho.back() + 1);
+    QList<double> esperados;
+    for (int grau : caminho)
+        esperados << static_cast<double>(avaliar(grau).cosseno);
+    QCOMPARE(cossenos(), esperados);
+    QTEST(rotulo("LabelAnguloExato"), "exato");
 }
 
 // A right click on the figure offers the options, each with its shortcut.
