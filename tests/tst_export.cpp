@@ -454,19 +454,34 @@ void TesteExportacao::pngNaImpressaoEmQualquerEscala()
     }
     const QImage salva(caminho);
     QVERIFY(QFile::remove(caminho));
-    QCOMPARE(salva.size(), (doGrafico ? g->size() : tamanho) * razao);
+    // Never fewer pixels than the screen shows.
+    const int esperada = std::max(razao, static_cast<int>(std::ceil(janela->devicePixelRatioF())));
+    QCOMPARE(salva.size(), (doGrafico ? g->size() : tamanho) * esperada);
     QCOMPARE(semFoco(), antes);
-    if (doGrafico)
+    if (doGrafico) {
+        // The sine's red line, of the chart whose menu it was; none of the tangent's green.
+        int vermelhos = 0;
+        int verdes = 0;
+        for (int y = 0; y < salva.height(); ++y) {
+            for (int x = 0; x < salva.width(); ++x) {
+                const QColor c = salva.pixelColor(x, y);
+                vermelhos += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+                verdes += c.green() > 90 && c.red() < 60 && c.blue() < 60;
+            }
+        }
+        QVERIFY2(vermelhos > 100 && verdes == 0,
+                 qPrintable(QStringLiteral("%1 red, %2 green").arg(vermelhos).arg(verdes)));
         return;
+    }
     // The horizontal axis, 2 design pixels wide after a tick, at y = 220 left of the centre.
     const QPoint origem(static_cast<int>((tamanho.width() - std::lround(792 * fator)) / 2),
                         static_cast<int>((tamanho.height() - std::lround(551 * fator)) / 2));
-    const int x = static_cast<int>((origem.x() + 100 * fator) * razao);
-    const double y = (origem.y() + 220 * fator) * razao;
+    const int x = static_cast<int>((origem.x() + 100 * fator) * esperada);
+    const double y = (origem.y() + 220 * fator) * esperada;
     int escuros = 0;
-    for (int dy = static_cast<int>(y - 3 * fator * razao); dy <= y + 3 * fator * razao; ++dy)
+    for (int dy = static_cast<int>(y - 3 * fator * esperada); dy <= y + 3 * fator * esperada; ++dy)
         escuros += qGray(salva.pixel(x, dy)) < 96;
-    QVERIFY2(std::abs(escuros - 2 * fator * razao) <= 1.5, qPrintable(QString::number(escuros)));
+    QVERIFY2(std::abs(escuros - 2 * fator * esperada) <= 1.5, qPrintable(QString::number(escuros)));
 }
 
 // Qt's own dialog, over the running animation, in the Pictures folder with the minute's name.

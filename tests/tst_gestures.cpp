@@ -4,6 +4,7 @@
 #include "janelaDeTeste.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QMenu>
 #include <QTest>
 
@@ -18,6 +19,10 @@ private slots:
     void desfazerAmpliacaoEmQualquerDirecao();
     void arrastoDireitoDeslocaSemMenu_data();
     void arrastoDireitoDeslocaSemMenu();
+    void arrastoCurtoNaoAmpliaEmQualquerEscala_data();
+    void arrastoCurtoNaoAmpliaEmQualquerEscala();
+    void copiarGraficoDoMenu_data();
+    void copiarGraficoDoMenu();
 
 private:
     QCustomPlot *grafico(const char *nome) const { return controle<QCustomPlot>(nome); }
@@ -154,6 +159,74 @@ void TesteGestos::arrastoDireitoDeslocaSemMenu()
     const QCPRange deslocada = g->xAxis->range();
     tiques(10);
     QCOMPARE(g->xAxis->range(), deslocada);
+}
+
+void TesteGestos::arrastoCurtoNaoAmpliaEmQualquerEscala_data()
+{
+    QTest::addColumn<double>("fator");
+    // The drag in design pixels: the window's pixels are so many times the scale.
+    QTest::addColumn<QPoint>("arrasto");
+    QTest::addColumn<bool>("amplia");
+    for (const double fator : {1.0, 1.5, 2.0}) {
+        QTest::addRow("%.1fx, 14 de altura", fator) << fator << QPoint(40, 14) << false;
+        QTest::addRow("%.1fx, 14 de largura", fator) << fator << QPoint(14, 40) << false;
+        QTest::addRow("%.1fx, 20 por 20", fator) << fator << QPoint(20, 20) << true;
+    }
+}
+
+// A slip of the hand does not zoom: what is short at the design's size is short at any size.
+void TesteGestos::arrastoCurtoNaoAmpliaEmQualquerEscala()
+{
+    QFETCH(double, fator);
+    QFETCH(QPoint, arrasto);
+    QFETCH(bool, amplia);
+    janela->resize(janela->size() * fator);
+    tiques(100);
+    QCustomPlot *g = grafico("Chart3");
+    imagem(g);
+    const QPoint de = g->axisRect()->rect().center();
+    QVERIFY(!arrastar(g, Qt::LeftButton, de, de + arrasto * fator));
+    QCOMPARE(g->xAxis->range() != QCPRange(0, 99), amplia);
+}
+
+void TesteGestos::copiarGraficoDoMenu_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("tangente") << "Chart1";
+    QTest::newRow("seno") << "Chart2";
+    QTest::newRow("cosseno") << "Chart3";
+}
+
+// "Copiar gráfico" in a chart's menu copies that chart, as it shows.
+void TesteGestos::copiarGraficoDoMenu()
+{
+    QFETCH(QString, nome);
+    tiques(50);
+    QCustomPlot *g = grafico(qPrintable(nome));
+    QString visto;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QAction *copiar = nullptr;
+        for (QAction *a : menu->actions()) {
+            if (a->text() == QStringLiteral("Copiar gráfico"))
+                copiar = a;
+        }
+        menu->close();
+        QVERIFY(copiar);
+        visto = copiar->text();
+        copiar->trigger();
+    });
+    QTest::mouseClick(g, Qt::RightButton, {}, g->axisRect()->rect().center());
+    QCOMPARE(visto, "Copiar gráfico");
+    // The plot, its lines and grid: the labels around it may lie a pixel apart in a copy.
+    const QRect area = g->axisRect()->rect();
+    const QImage copiada =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32).copy(area);
+    for (const char *outro : {"Chart1", "Chart2", "Chart3"}) {
+        const QImage dele = imagem(grafico(outro)).convertToFormat(QImage::Format_RGB32).copy(area);
+        QCOMPARE(copiada == dele, nome == QLatin1String(outro));
+    }
 }
 
 QTEST_MAIN(TesteGestos)

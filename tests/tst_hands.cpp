@@ -10,11 +10,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
 
 #include <cmath>
+#include <functional>
 
 class TesteMaos : public JanelaDeTeste
 {
@@ -25,11 +27,17 @@ private slots:
     void arrastoPassaPorCadaGrau();
     void arrastoPelasPontasDoInteiro_data();
     void arrastoPelasPontasDoInteiro();
+    void arrastoComODesenhoCentralizado_data();
+    void arrastoComODesenhoCentralizado();
     void arrastoSeguraOsTiques();
     void cliqueForaDoCirculoNadaMuda();
+    void cantosForaDoCirculo_data();
+    void cantosForaDoCirculo();
     void maoSobreOCirculo();
     void teclas_data();
     void teclas();
+    void teclasForaDaPrimeiraVolta_data();
+    void teclasForaDaPrimeiraVolta();
     void telaCheia();
     void caixasComPaginaERoda_data();
     void caixasComPaginaERoda();
@@ -41,20 +49,55 @@ private slots:
     void prolongamentoAteATangente_data();
     void prolongamentoAteATangente();
     void desligarTrazADesignDeVolta();
+    void notaveisNaTelaAoLigarEDesligar_data();
+    void notaveisNaTelaAoLigarEDesligar();
     void arrastoAosNotaveis();
     void arrastoAosNotaveisForaDaPrimeiraVolta_data();
     void arrastoAosNotaveisForaDaPrimeiraVolta();
     void menuDaFigura();
+    void menuDaFiguraSoSobreAFigura();
 
 private:
-    // The window point in direction `graus` from the centre, `distancia` design pixels out.
+    // The window point in direction `graus` from the centre, `distancia` design pixels out. The
+    // design is scaled by the smaller of the window's ratios to it, and centred in whole pixels.
     QPoint naDirecao(double graus, double distancia = 150) const
     {
-        const double fator = janela->width() / 792.0;
+        const double fator = std::min(janela->width() / 792.0, janela->height() / 551.0);
+        const QPointF origem(static_cast<int>((janela->width() - std::lround(792 * fator)) / 2),
+                             static_cast<int>((janela->height() - std::lround(551 * fator)) / 2));
         const double r = graus * M_PI / 180;
-        return QPointF(fator * (220 + distancia * std::cos(r)),
-                       fator * (220 - distancia * std::sin(r)))
+        return (origem + QPointF(fator * (220 + distancia * std::cos(r)),
+                                 fator * (220 - distancia * std::sin(r))))
             .toPoint();
+    }
+    // Whether `gesto` opened a menu, which is then closed at once rather than left to block.
+    bool abreMenu(const std::function<void()> &gesto)
+    {
+        bool abriu = false;
+        QTimer olho;
+        olho.setInterval(10);
+        connect(&olho, &QTimer::timeout, this, [&abriu] {
+            if (QWidget *menu = QApplication::activePopupWidget()) {
+                abriu = true;
+                menu->close();
+            }
+        });
+        olho.start();
+        gesto();
+        QCoreApplication::processEvents();
+        return abriu;
+    }
+    // What the window painted on its own, as it would be shown, and what a new paint shows.
+    QImage naTela() const
+    {
+        return janela->screen()
+            ->grabWindow(janela->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    QImage pintada() const
+    {
+        return janela->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
     // `a` + `b` as the step adds them, past the ends of the 32-bit range.
     static std::int32_t somado(std::int32_t a, std::int64_t b)
@@ -158,6 +201,11 @@ void TesteMaos::arrastoPelasPontasDoInteiro_data()
         << QSize(792, 551) << -2147483645 << QList<double>{235, 233, 225} << -10;
     QTest::newRow("até o topo, o tique seguinte dá a volta")
         << QSize(792, 551) << 2147483637 << QList<double>{117, 122, 127} << 10;
+    // The pointer past 180 degrees: a direction of -160 against an angle near the top.
+    QTest::newRow("o ponteiro passa de 180, adiante pelo topo")
+        << QSize(792, 551) << 2147483600 << QList<double>{80, 200} << 120;
+    QTest::newRow("o ponteiro volta de 180, para trás pelo fundo")
+        << QSize(792, 551) << -2147483640 << QList<double>{240, 170} << -70;
     QTest::newRow("2x, adiante pelo topo")
         << QSize(1584, 1102) << 2147483644 << QList<double>{124, 126, 129} << 5;
 }
@@ -189,6 +237,31 @@ void TesteMaos::arrastoPelasPontasDoInteiro()
     // The next tick shows the degree after the last one dragged to.
     janela->Timer1Timer();
     QCOMPARE(anguloMostrado(), somado(fim, 1));
+}
+
+void TesteMaos::arrastoComODesenhoCentralizado_data()
+{
+    QTest::addColumn<QSize>("tamanho");
+    QTest::newRow("maximizada, 1280 x 781") << QSize(1280, 781);
+    QTest::newRow("mais larga que o desenho") << QSize(1000, 551);
+    QTest::newRow("mais alta que o desenho") << QSize(792, 700);
+}
+
+// In a window of another shape the design lies centred in it: the point follows the pointer's
+// direction from the circle's centre where it is drawn, not from the window's corner.
+void TesteMaos::arrastoComODesenhoCentralizado()
+{
+    QFETCH(QSize, tamanho);
+    janela->resize(tamanho);
+    mostrar(10);
+    mover(naDirecao(45), Qt::NoButton);
+    QCOMPARE(janela->cursor().shape(), Qt::OpenHandCursor);
+    arrastar(10, {40, 100});
+    QCOMPARE(anguloMostrado(), 100);
+    const QList<double> valores = cossenos();
+    QCOMPARE(valores.size(), 91);
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        QCOMPARE(valores[i], static_cast<double>(avaliar(10 + static_cast<int>(i)).cosseno));
 }
 
 // While the point is held the timer turns nothing; released, the animation goes on from it.
@@ -224,6 +297,33 @@ void TesteMaos::cliqueForaDoCirculoNadaMuda()
     mover(naBarra);
     QTest::mouseRelease(janela.get(), Qt::LeftButton, {}, naBarra);
     QCOMPARE(anguloMostrado(), 0);
+}
+
+void TesteMaos::cantosForaDoCirculo_data()
+{
+    QTest::addColumn<QSize>("tamanho");
+    QTest::addColumn<double>("direcao");
+    for (const double direcao : {45.0, 135.0, 225.0, 315.0})
+        QTest::addRow("1x, %.0f°", direcao) << QSize(792, 551) << direcao;
+    QTest::newRow("1,5x, 45°") << QSize(1188, 827) << 45.0;
+}
+
+// Inside the circle's square but off its disc, 240 design pixels from the centre, the pointer
+// shows no hand and a press and drag turn nothing.
+void TesteMaos::cantosForaDoCirculo()
+{
+    QFETCH(QSize, tamanho);
+    QFETCH(double, direcao);
+    janela->resize(tamanho);
+    const QPoint canto = naDirecao(direcao, 240);
+    QCOMPARE(janela->childAt(canto), nullptr);
+    mover(canto, Qt::NoButton);
+    QVERIFY(janela->cursor().shape() != Qt::OpenHandCursor);
+    QTest::mousePress(janela.get(), Qt::LeftButton, {}, canto);
+    mover(naDirecao(direcao + 30, 240));
+    QTest::mouseRelease(janela.get(), Qt::LeftButton, {}, naDirecao(direcao + 30, 240));
+    QCOMPARE(pontos("Chart3"), 0u);
+    QCOMPARE(rotulo("Label1"), QString());
 }
 
 void TesteMaos::maoSobreOCirculo()
@@ -285,6 +385,40 @@ void TesteMaos::teclas()
     QTest::keyClick(alvo, static_cast<Qt::Key>(tecla), shift ? Qt::ShiftModifier : Qt::NoModifier);
     QCOMPARE(anguloMostrado(), esperado);
     QCOMPARE(pontos("Chart3"), esperado == 30 ? 1u : 2u);
+    QCOMPARE(janela->angulo, esperado + 1);
+}
+
+void TesteMaos::teclasForaDaPrimeiraVolta_data()
+{
+    QTest::addColumn<int>("inicio");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<int>("esperado");
+    QTest::newRow("→ além de uma volta") << 400 << int(Qt::Key_Right) << false << 405;
+    QTest::newRow("← além de uma volta") << 400 << int(Qt::Key_Left) << false << 390;
+    QTest::newRow("→ acima de 180") << 200 << int(Qt::Key_Right) << false << 210;
+    QTest::newRow("← negativo além de uma volta") << -400 << int(Qt::Key_Left) << false << -405;
+    QTest::newRow("shift → além de dez voltas") << 3590 << int(Qt::Key_Right) << true << 3630;
+    QTest::newRow("shift ← negativo além de uma volta")
+        << -370 << int(Qt::Key_Left) << true << -390;
+}
+
+// With the notable angles on, an arrow goes to the next notable angle from the one shown,
+// whatever turn it lies in.
+void TesteMaos::teclasForaDaPrimeiraVolta()
+{
+    QFETCH(int, inicio);
+    QFETCH(int, tecla);
+    QFETCH(bool, shift);
+    QFETCH(int, esperado);
+    ativar();
+    mostrar(inicio);
+    acao("acaoAngulosNotaveis")->setChecked(true);
+    QWidget *botao = controle<QWidget>("Button1");
+    botao->setFocus();
+    QTest::keyClick(botao, static_cast<Qt::Key>(tecla), shift ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(anguloMostrado(), esperado);
+    QCOMPARE(pontos("Chart3"), 2u);
     QCOMPARE(janela->angulo, esperado + 1);
 }
 
@@ -596,6 +730,35 @@ void TesteMaos::desligarTrazADesignDeVolta()
     QCOMPARE(janela->grab().toImage(), antes);
 }
 
+void TesteMaos::notaveisNaTelaAoLigarEDesligar_data()
+{
+    QTest::addColumn<QSize>("tamanho");
+    QTest::addColumn<int>("angulo");
+    QTest::newRow("1x, 120°") << QSize(792, 551) << 120;
+    QTest::newRow("1x, 45°") << QSize(792, 551) << 45;
+    QTest::newRow("1x, 300°") << QSize(792, 551) << 300;
+    QTest::newRow("1,5x, 120°") << QSize(1188, 827) << 120;
+}
+
+// Turned on and off with a point shown, what the window shows is what a whole new paint shows:
+// no dotted way or arc missing, none left behind.
+void TesteMaos::notaveisNaTelaAoLigarEDesligar()
+{
+    QFETCH(QSize, tamanho);
+    QFETCH(int, angulo);
+    janela->resize(tamanho);
+    mostrar(angulo);
+    QCoreApplication::processEvents();
+    const QImage desligados = naTela();
+    QCOMPARE(desligados, pintada());
+    for (const bool ligados : {true, false}) {
+        acao("acaoAngulosNotaveis")->setChecked(ligados);
+        QCoreApplication::processEvents();
+        QCOMPARE(naTela(), pintada());
+    }
+    QCOMPARE(naTela(), desligados);
+}
+
 // A drag snaps to the notable angles, and passes each on its way.
 void TesteMaos::arrastoAosNotaveis()
 {
@@ -670,6 +833,22 @@ void TesteMaos::menuDaFigura()
     QVERIFY(textos.contains("Salvar imagem…|Ctrl+S"));
     QVERIFY(textos.contains("Acompanhar as últimas voltas|"));
     QVERIFY(acao("acaoAngulosNotaveis")->isShortcutVisibleInContextMenu());
+}
+
+// A right click off the figure, on the window's own background, opens no menu.
+void TesteMaos::menuDaFiguraSoSobreAFigura()
+{
+    const auto pedir = [this](QPoint onde) {
+        return abreMenu([&] {
+            QContextMenuEvent pedido(QContextMenuEvent::Mouse, onde, janela->mapToGlobal(onde));
+            QApplication::sendEvent(janela.get(), &pedido);
+        });
+    };
+    for (const QPoint fora : {QPoint(444, 100), QPoint(100, 452), QPoint(420, 520)}) {
+        QCOMPARE(janela->childAt(fora), nullptr);
+        QVERIFY2(!pedir(fora), qPrintable(QStringLiteral("%1, %2").arg(fora.x()).arg(fora.y())));
+    }
+    QVERIFY(pedir(naDirecao(45)));
 }
 
 QTEST_MAIN(TesteMaos)
