@@ -10,7 +10,7 @@ programa=(cmake make g++ qt6-base-dev libqcustomplot-dev qt6-svg-dev libqt6svg6 
 testes=(xvfb xauth xdotool x11-utils imagemagick openbox dbus-daemon desktop-file-utils appstream procps clang-format
     clang clang-tidy libclang-rt-dev locales librsvg2-bin poppler-utils at-spi2-core python3-pyatspi)
 # The locales the program's users have, and the tests run under; C needs none.
-locais=(pt_BR.UTF-8 de_DE.UTF-8 en_US.UTF-8)
+locais=(pt_BR.UTF-8 de_DE.UTF-8 en_US.UTF-8 fr_FR.UTF-8 pt_PT.UTF-8 de_CH.UTF-8)
 
 como_root() {
     if [ "$(id -u)" -eq 0 ]; then

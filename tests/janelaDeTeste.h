@@ -1,5 +1,6 @@
 // What the window-level tests share: a fresh main window for every test, shown and painted
-// with Brazilian separators, its controls found by name, and message boxes answered.
+// with Brazilian separators, its controls found by name, message boxes answered, and no menu or
+// dialog left open to hang the run.
 #pragma once
 
 #include "formatos.h"
@@ -8,8 +9,11 @@
 #include "unPrincipal.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -73,13 +77,54 @@ protected:
 
     std::unique_ptr<TForm1> janela;
 
+    // A menu or dialog open this long is one nothing will answer: a menu's or a dialog's exec
+    // would block the test until the suite's timeout. Longer than any answer waits (5 s).
+    static constexpr int abertaNoMaximoMs = 8000;
+
+private:
+    // Closes a menu or dialog left open too long, and fails the test that left it.
+    void vigiar()
+    {
+        QWidget *agora = QApplication::activePopupWidget();
+        if (!agora)
+            agora = QApplication::activeModalWidget();
+        if (agora != vigiada) {
+            vigiada = agora;
+            abertaDesde.restart();
+            return;
+        }
+        if (!agora || abertaDesde.elapsed() < abertaNoMaximoMs)
+            return;
+        const QString qual = QString::fromLatin1(agora->metaObject()->className()) +
+                             QLatin1Char(' ') + agora->objectName();
+        if (auto *dialogo = qobject_cast<QDialog *>(agora))
+            dialogo->done(QDialog::Rejected);
+        else
+            agora->close();
+        vigiada = nullptr;
+        QFAIL(qPrintable(
+            QStringLiteral("%1 was left open for %2 s").arg(qual).arg(abertaNoMaximoMs / 1000)));
+    }
+    QTimer vigia;
+    QPointer<QWidget> vigiada;
+    QElapsedTimer abertaDesde;
+
 private slots:
     void init()
     {
+        vigiada = nullptr;
+        abertaDesde.start();
+        vigia.setInterval(100);
+        connect(&vigia, &QTimer::timeout, this, &JanelaDeTeste::vigiar, Qt::UniqueConnection);
+        vigia.start();
         janela = std::make_unique<TForm1>();
         janela->usarSeparadores(ptBR);
         janela->show();
         QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
     }
-    void cleanup() { janela.reset(); }
+    void cleanup()
+    {
+        vigia.stop();
+        janela.reset();
+    }
 };

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -55,6 +56,9 @@ private slots:
     void pdfSemEmendas();
     void dadosPeloPolo_data();
     void dadosPeloPolo();
+    void dadosNoLocalDoSistema();
+    void pngNaImpressaoEmQualquerEscala_data();
+    void pngNaImpressaoEmQualquerEscala();
     void dialogoDoQtComNomeDatado();
     void falhaAvisaEDeixaNada_data();
     void falhaAvisaEDeixaNada();
@@ -558,6 +562,147 @@ void TesteExportacao::dadosPeloPolo()
             QCOMPARE(lido, serie->valor(static_cast<std::size_t>(i)));
         }
     }
+}
+
+// A window as it starts in the test's locale, its separators its own: the decimal separator the
+// C library has for that locale, fields by semicolons after a decimal comma and by commas after a
+// point, angles past ten thousand without a thousands separator, each value read back exactly.
+void TesteExportacao::dadosNoLocalDoSistema()
+{
+    janela = std::make_unique<TForm1>();
+    janela->show();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    const QString decimal = QString::fromUtf8(std::localeconv()->decimal_point);
+    const QString milhar = QString::fromUtf8(std::localeconv()->thousands_sep);
+    QCOMPARE(decimal.size(), 1);
+    const QChar campo = decimal == QStringLiteral(",") ? QChar(';') : QChar(',');
+    // 10530 is 90 degrees and 29 turns: a pole.
+    janela->angulo = 10525;
+    tiques(10);
+    const QString caminho = QDir(casa.filePath("Documentos")).filePath("local.csv");
+    responderProximoDialogo("local.csv");
+    acao("acaoSalvarDados")->trigger();
+    QFile arquivo(caminho);
+    QVERIFY(arquivo.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(arquivo.readAll()).split('\n');
+    QVERIFY(QFile::remove(caminho));
+    QCOMPARE(linhas.size(), 1 + 10 + 1);
+    QCOMPARE(linhas.front(),
+             QStringList({"ponto", "angulo", "cosseno", "seno", "tangente"}).join(campo));
+    QCOMPARE(linhas.back(), "");
+    for (int i = 0; i < 10; ++i) {
+        const int angulo = 10525 + i;
+        const QStringList celulas = linhas[i + 1].split(campo);
+        QCOMPARE(celulas.size(), 5);
+        QCOMPARE(celulas[0], QString::number(i));
+        QCOMPARE(celulas[1], QString::number(angulo));
+        const Avaliacao valores = avaliar(angulo);
+        const long double esperados[] = {valores.cosseno, valores.seno, valores.tangente};
+        for (int c = 2; c < 5; ++c) {
+            if (c == 4 && angulo == 10530) {
+                QCOMPARE(celulas[c], "");
+                continue;
+            }
+            QVERIFY2(milhar.isEmpty() || !celulas[c].contains(milhar), qPrintable(celulas[c]));
+            const QByteArray texto =
+                QString(celulas[c]).replace(decimal, QStringLiteral(".")).toLatin1();
+            double lido = 0;
+            const auto fim = std::from_chars(texto.data(), texto.data() + texto.size(), lido);
+            QVERIFY2(fim.ptr == texto.data() + texto.size(), qPrintable(celulas[c]));
+            QCOMPARE(lido, static_cast<double>(esperados[c - 2]));
+        }
+    }
+}
+
+void TesteExportacao::pngNaImpressaoEmQualquerEscala_data()
+{
+    QTest::addColumn<QSize>("tamanho");
+    QTest::addColumn<bool>("doGrafico");
+    // The smallest whole ratio at which the design's 792 x 551 pixels come out twice or more.
+    QTest::addColumn<int>("razao");
+    for (const bool doGrafico : {false, true}) {
+        const char *o = doGrafico ? "gráfico" : "janela";
+        QTest::addRow("%s, no tamanho do desenho", o) << QSize(792, 551) << doGrafico << 2;
+        QTest::addRow("%s, 1,5x", o) << QSize(1188, 827) << doGrafico << 2;
+        QTest::addRow("%s, 1,75x", o) << QSize(1386, 964) << doGrafico << 2;
+        QTest::addRow("%s, 0,75x", o) << QSize(594, 413) << doGrafico << 3;
+        QTest::addRow("%s, 2,5x", o) << QSize(1980, 1378) << doGrafico << 1;
+    }
+}
+
+// Through the menu entries, as a teacher saves them: the PNG is the window or the chart at the
+// smallest whole number of pixels per pixel giving twice the design's pixels, its figure's axis
+// where that scale puts it; and the window looks as it did before.
+void TesteExportacao::pngNaImpressaoEmQualquerEscala()
+{
+    QFETCH(QSize, tamanho);
+    QFETCH(bool, doGrafico);
+    QFETCH(int, razao);
+    const double fator = std::min(tamanho.width() / 792.0, tamanho.height() / 551.0);
+    QVERIFY(razao * fator >= 2 && (razao - 1) * fator < 2);
+    janela->resize(tamanho);
+    tiques(30);
+    // Where the focus goes back after the dialog is the window manager's; the rest is the
+    // window's.
+    const auto semFoco = [this] {
+        if (QWidget *foco = QApplication::focusWidget())
+            foco->clearFocus();
+        QCoreApplication::processEvents();
+        return janela->grab().toImage();
+    };
+    const QImage antes = semFoco();
+    const QString nome = QStringLiteral("escala-%1.png").arg(QTest::currentDataTag());
+    const QString caminho = QDir(casa.filePath("Imagens")).filePath(nome);
+    auto *g = controle<Grafico>("Chart2");
+    if (doGrafico) {
+        // The chart's own entry, from its menu.
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QAction *salvar = nullptr;
+            for (QAction *a : menu->actions())
+                if (a->text() == QStringLiteral("Salvar gráfico…"))
+                    salvar = a;
+            menu->close();
+            QVERIFY(salvar);
+            responderProximoDialogo(nome);
+            salvar->trigger();
+        });
+        QTest::mouseClick(g, Qt::RightButton, {}, g->axisRect()->rect().center());
+    } else {
+        responderProximoDialogo(nome);
+        acao("acaoSalvarImagem")->trigger();
+    }
+    const QImage salva(caminho);
+    QVERIFY(QFile::remove(caminho));
+    // Never fewer pixels than the screen shows.
+    const int esperada = std::max(razao, static_cast<int>(std::ceil(janela->devicePixelRatioF())));
+    QCOMPARE(salva.size(), (doGrafico ? g->size() : tamanho) * esperada);
+    QCOMPARE(semFoco(), antes);
+    if (doGrafico) {
+        // The sine's red line, of the chart whose menu it was; none of the tangent's green.
+        int vermelhos = 0;
+        int verdes = 0;
+        for (int y = 0; y < salva.height(); ++y) {
+            for (int x = 0; x < salva.width(); ++x) {
+                const QColor c = salva.pixelColor(x, y);
+                vermelhos += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+                verdes += c.green() > 90 && c.red() < 60 && c.blue() < 60;
+            }
+        }
+        QVERIFY2(vermelhos > 100 && verdes == 0,
+                 qPrintable(QStringLiteral("%1 red, %2 green").arg(vermelhos).arg(verdes)));
+        return;
+    }
+    // The horizontal axis, 2 design pixels wide after a tick, at y = 220 left of the centre.
+    const QPoint origem(static_cast<int>((tamanho.width() - std::lround(792 * fator)) / 2),
+                        static_cast<int>((tamanho.height() - std::lround(551 * fator)) / 2));
+    const int x = static_cast<int>((origem.x() + 100 * fator) * esperada);
+    const double y = (origem.y() + 220 * fator) * esperada;
+    int escuros = 0;
+    for (int dy = static_cast<int>(y - 3 * fator * esperada); dy <= y + 3 * fator * esperada; ++dy)
+        escuros += qGray(salva.pixel(x, dy)) < 96;
+    QVERIFY2(std::abs(escuros - 2 * fator * esperada) <= 1.5, qPrintable(QString::number(escuros)));
 }
 
 // Qt's own dialog, over the running animation, in the Pictures folder with the minute's name.

@@ -10,11 +10,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
 
 #include <cmath>
+#include <functional>
 
 class TesteMaos : public JanelaDeTeste
 {
@@ -23,11 +25,19 @@ class TesteMaos : public JanelaDeTeste
 private slots:
     void arrastoPassaPorCadaGrau_data();
     void arrastoPassaPorCadaGrau();
+    void arrastoPelasPontasDoInteiro_data();
+    void arrastoPelasPontasDoInteiro();
+    void arrastoComODesenhoCentralizado_data();
+    void arrastoComODesenhoCentralizado();
     void arrastoSeguraOsTiques();
     void cliqueForaDoCirculoNadaMuda();
+    void cantosForaDoCirculo_data();
+    void cantosForaDoCirculo();
     void maoSobreOCirculo();
     void teclas_data();
     void teclas();
+    void teclasForaDaPrimeiraVolta_data();
+    void teclasForaDaPrimeiraVolta();
     void telaCheia();
     void caixasComPaginaERoda_data();
     void caixasComPaginaERoda();
@@ -36,19 +46,63 @@ private slots:
     void valoresExatosNaoCobremNada();
     void arcoEProlongamento_data();
     void arcoEProlongamento();
+    void prolongamentoAteATangente_data();
+    void prolongamentoAteATangente();
     void desligarTrazADesignDeVolta();
+    void notaveisNaTelaAoLigarEDesligar_data();
+    void notaveisNaTelaAoLigarEDesligar();
     void arrastoAosNotaveis();
+    void arrastoAosNotaveisForaDaPrimeiraVolta_data();
+    void arrastoAosNotaveisForaDaPrimeiraVolta();
     void menuDaFigura();
+    void menuDaFiguraSoSobreAFigura();
 
 private:
-    // The window point in direction `graus` from the centre, `distancia` design pixels out.
+    // The window point in direction `graus` from the centre, `distancia` design pixels out. The
+    // design is scaled by the smaller of the window's ratios to it, and centred in whole pixels.
     QPoint naDirecao(double graus, double distancia = 150) const
     {
-        const double fator = janela->width() / 792.0;
+        const double fator = std::min(janela->width() / 792.0, janela->height() / 551.0);
+        const QPointF origem(static_cast<int>((janela->width() - std::lround(792 * fator)) / 2),
+                             static_cast<int>((janela->height() - std::lround(551 * fator)) / 2));
         const double r = graus * M_PI / 180;
-        return QPointF(fator * (220 + distancia * std::cos(r)),
-                       fator * (220 - distancia * std::sin(r)))
+        return (origem + QPointF(fator * (220 + distancia * std::cos(r)),
+                                 fator * (220 - distancia * std::sin(r))))
             .toPoint();
+    }
+    // Whether `gesto` opened a menu, which is then closed at once rather than left to block.
+    bool abreMenu(const std::function<void()> &gesto)
+    {
+        bool abriu = false;
+        QTimer olho;
+        olho.setInterval(10);
+        connect(&olho, &QTimer::timeout, this, [&abriu] {
+            if (QWidget *menu = QApplication::activePopupWidget()) {
+                abriu = true;
+                menu->close();
+            }
+        });
+        olho.start();
+        gesto();
+        QCoreApplication::processEvents();
+        return abriu;
+    }
+    // What the window painted on its own, as it would be shown, and what a new paint shows.
+    QImage naTela() const
+    {
+        return janela->screen()
+            ->grabWindow(janela->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    QImage pintada() const
+    {
+        return janela->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // `a` + `b` as the step adds them, past the ends of the 32-bit range.
+    static std::int32_t somado(std::int32_t a, std::int64_t b)
+    {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(a + b));
     }
     void mover(QPoint para, Qt::MouseButtons botoes = Qt::LeftButton)
     {
@@ -133,6 +187,83 @@ void TesteMaos::arrastoPassaPorCadaGrau()
     QCOMPARE(rotulo("Label3"), leiturasDe(fim, avaliar(fim), ptBR).seno);
 }
 
+void TesteMaos::arrastoPelasPontasDoInteiro_data()
+{
+    QTest::addColumn<QSize>("tamanho");
+    QTest::addColumn<int>("inicio");
+    // The pointer's directions, in degrees counter-clockwise: where it is pressed, then moved.
+    QTest::addColumn<QList<double>>("direcoes");
+    QTest::addColumn<int>("passos");
+    // 2147483647 lies at 127 degrees in its turn, -2147483648 at 232.
+    QTest::newRow("adiante pelo topo")
+        << QSize(792, 551) << 2147483640 << QList<double>{120, 125, 130} << 10;
+    QTest::newRow("para trás pelo fundo")
+        << QSize(792, 551) << -2147483645 << QList<double>{235, 233, 225} << -10;
+    QTest::newRow("até o topo, o tique seguinte dá a volta")
+        << QSize(792, 551) << 2147483637 << QList<double>{117, 122, 127} << 10;
+    // The pointer past 180 degrees: a direction of -160 against an angle near the top.
+    QTest::newRow("o ponteiro passa de 180, adiante pelo topo")
+        << QSize(792, 551) << 2147483600 << QList<double>{80, 200} << 120;
+    QTest::newRow("o ponteiro volta de 180, para trás pelo fundo")
+        << QSize(792, 551) << -2147483640 << QList<double>{240, 170} << -70;
+    QTest::newRow("2x, adiante pelo topo")
+        << QSize(1584, 1102) << 2147483644 << QList<double>{124, 126, 129} << 5;
+}
+
+// The short way across the ends of the 32-bit range is degree by degree too, each degree with
+// its point in the charts, as the step wraps; after it the tick goes on from the last shown.
+void TesteMaos::arrastoPelasPontasDoInteiro()
+{
+    QFETCH(QSize, tamanho);
+    QFETCH(int, inicio);
+    QFETCH(QList<double>, direcoes);
+    QFETCH(int, passos);
+    janela->resize(tamanho);
+    mostrar(inicio);
+    QCOMPARE(anguloMostrado(), inicio);
+    arrastar(direcoes.front(), direcoes.mid(1));
+    const std::int32_t fim = somado(inicio, passos);
+    QCOMPARE(anguloMostrado(), fim);
+    QCOMPARE(janela->angulo, somado(fim, 1));
+    const QList<double> valores = cossenos();
+    QCOMPARE(valores.size(), std::abs(passos) + 1);
+    const int sentido = passos > 0 ? 1 : -1;
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+        const std::int32_t grau = somado(inicio, sentido * i);
+        QCOMPARE(valores[i], static_cast<double>(avaliar(grau).cosseno));
+    }
+    QCOMPARE(pontos("Chart1"), static_cast<std::size_t>(valores.size()));
+    QCOMPARE(rotulo("Label3"), leiturasDe(fim, avaliar(fim), ptBR).seno);
+    // The next tick shows the degree after the last one dragged to.
+    janela->Timer1Timer();
+    QCOMPARE(anguloMostrado(), somado(fim, 1));
+}
+
+void TesteMaos::arrastoComODesenhoCentralizado_data()
+{
+    QTest::addColumn<QSize>("tamanho");
+    QTest::newRow("maximizada, 1280 x 781") << QSize(1280, 781);
+    QTest::newRow("mais larga que o desenho") << QSize(1000, 551);
+    QTest::newRow("mais alta que o desenho") << QSize(792, 700);
+}
+
+// In a window of another shape the design lies centred in it: the point follows the pointer's
+// direction from the circle's centre where it is drawn, not from the window's corner.
+void TesteMaos::arrastoComODesenhoCentralizado()
+{
+    QFETCH(QSize, tamanho);
+    janela->resize(tamanho);
+    mostrar(10);
+    mover(naDirecao(45), Qt::NoButton);
+    QCOMPARE(janela->cursor().shape(), Qt::OpenHandCursor);
+    arrastar(10, {40, 100});
+    QCOMPARE(anguloMostrado(), 100);
+    const QList<double> valores = cossenos();
+    QCOMPARE(valores.size(), 91);
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        QCOMPARE(valores[i], static_cast<double>(avaliar(10 + static_cast<int>(i)).cosseno));
+}
+
 // While the point is held the timer turns nothing; released, the animation goes on from it.
 void TesteMaos::arrastoSeguraOsTiques()
 {
@@ -166,6 +297,33 @@ void TesteMaos::cliqueForaDoCirculoNadaMuda()
     mover(naBarra);
     QTest::mouseRelease(janela.get(), Qt::LeftButton, {}, naBarra);
     QCOMPARE(anguloMostrado(), 0);
+}
+
+void TesteMaos::cantosForaDoCirculo_data()
+{
+    QTest::addColumn<QSize>("tamanho");
+    QTest::addColumn<double>("direcao");
+    for (const double direcao : {45.0, 135.0, 225.0, 315.0})
+        QTest::addRow("1x, %.0f°", direcao) << QSize(792, 551) << direcao;
+    QTest::newRow("1,5x, 45°") << QSize(1188, 827) << 45.0;
+}
+
+// Inside the circle's square but off its disc, 240 design pixels from the centre, the pointer
+// shows no hand and a press and drag turn nothing.
+void TesteMaos::cantosForaDoCirculo()
+{
+    QFETCH(QSize, tamanho);
+    QFETCH(double, direcao);
+    janela->resize(tamanho);
+    const QPoint canto = naDirecao(direcao, 240);
+    QCOMPARE(janela->childAt(canto), nullptr);
+    mover(canto, Qt::NoButton);
+    QVERIFY(janela->cursor().shape() != Qt::OpenHandCursor);
+    QTest::mousePress(janela.get(), Qt::LeftButton, {}, canto);
+    mover(naDirecao(direcao + 30, 240));
+    QTest::mouseRelease(janela.get(), Qt::LeftButton, {}, naDirecao(direcao + 30, 240));
+    QCOMPARE(pontos("Chart3"), 0u);
+    QCOMPARE(rotulo("Label1"), QString());
 }
 
 void TesteMaos::maoSobreOCirculo()
@@ -227,6 +385,40 @@ void TesteMaos::teclas()
     QTest::keyClick(alvo, static_cast<Qt::Key>(tecla), shift ? Qt::ShiftModifier : Qt::NoModifier);
     QCOMPARE(anguloMostrado(), esperado);
     QCOMPARE(pontos("Chart3"), esperado == 30 ? 1u : 2u);
+    QCOMPARE(janela->angulo, esperado + 1);
+}
+
+void TesteMaos::teclasForaDaPrimeiraVolta_data()
+{
+    QTest::addColumn<int>("inicio");
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<int>("esperado");
+    QTest::newRow("→ além de uma volta") << 400 << int(Qt::Key_Right) << false << 405;
+    QTest::newRow("← além de uma volta") << 400 << int(Qt::Key_Left) << false << 390;
+    QTest::newRow("→ acima de 180") << 200 << int(Qt::Key_Right) << false << 210;
+    QTest::newRow("← negativo além de uma volta") << -400 << int(Qt::Key_Left) << false << -405;
+    QTest::newRow("shift → além de dez voltas") << 3590 << int(Qt::Key_Right) << true << 3630;
+    QTest::newRow("shift ← negativo além de uma volta")
+        << -370 << int(Qt::Key_Left) << true << -390;
+}
+
+// With the notable angles on, an arrow goes to the next notable angle from the one shown,
+// whatever turn it lies in.
+void TesteMaos::teclasForaDaPrimeiraVolta()
+{
+    QFETCH(int, inicio);
+    QFETCH(int, tecla);
+    QFETCH(bool, shift);
+    QFETCH(int, esperado);
+    ativar();
+    mostrar(inicio);
+    acao("acaoAngulosNotaveis")->setChecked(true);
+    QWidget *botao = controle<QWidget>("Button1");
+    botao->setFocus();
+    QTest::keyClick(botao, static_cast<Qt::Key>(tecla), shift ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(anguloMostrado(), esperado);
+    QCOMPARE(pontos("Chart3"), 2u);
     QCOMPARE(janela->angulo, esperado + 1);
 }
 
@@ -434,6 +626,99 @@ void TesteMaos::arcoEProlongamento()
     QCOMPARE(arcoEm(img, 20), 0);
 }
 
+void TesteMaos::prolongamentoAteATangente_data()
+{
+    QTest::addColumn<int>("angulo");
+    QTest::addColumn<bool>("doCentro");
+    QTest::newRow("120°, do centro para baixo") << 120 << true;
+    QTest::newRow("240°, do centro para cima") << 240 << true;
+    QTest::newRow("300°, do ponto") << 300 << false;
+    QTest::newRow("-120°, do centro para cima") << -120 << true;
+    QTest::newRow("60° além de uma volta, do ponto") << 420 << false;
+}
+
+// At the design size, the radius's line meets the tangent line x = 420 at (420, 220 - 200 tan);
+// where the point lies left of the centre, that meeting is behind the centre and the dotted way
+// runs from the centre, else from the point on. Up to the figure's edge, it is dotted: dark and
+// light by turns. Off, it is not there.
+void TesteMaos::prolongamentoAteATangente()
+{
+    QFETCH(int, angulo);
+    QFETCH(bool, doCentro);
+    const double r = angulo * M_PI / 180;
+    const QPointF centro(220, 220);
+    const QPointF ponto = centro + 200 * QPointF(std::cos(r), -std::sin(r));
+    const QPointF tangente(420, 220 - 200 * std::tan(r));
+    const QPointF de = doCentro ? centro : ponto;
+    QCOMPARE(doCentro, std::cos(r) < 0);
+    // Up to where it leaves the figure's square, 0 to 440.
+    double ate = 1;
+    if (tangente.y() > 440)
+        ate = (440 - de.y()) / (tangente.y() - de.y());
+    if (tangente.y() < 0)
+        ate = (0 - de.y()) / (tangente.y() - de.y());
+    const auto naLinha = [&](double t) { return de + t * (tangente - de); };
+    const auto escuro = [](const QImage &img, QPointF p) {
+        // The line's own pixel or a neighbour across it, as the raster engine rounds.
+        for (const QPoint d :
+             {QPoint(0, 0), QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+            if (qGray(img.pixel(p.toPoint() + d)) < 96)
+                return true;
+        return false;
+    };
+    // Away from its ends, the circle, the axes and the tangent bar's column.
+    const auto longeDoResto = [&](QPointF p) {
+        const QPointF d = p - centro;
+        return std::abs(std::hypot(d.x(), d.y()) - 200) > 5 && std::abs(d.x()) > 5 &&
+               std::abs(d.y()) > 5 && std::abs(p.x() - 420) > 6 && QLineF(p, de).length() > 5 &&
+               QLineF(p, naLinha(ate)).length() > 5;
+    };
+    const double comprimento = QLineF(de, naLinha(ate)).length();
+    QVERIFY(comprimento > 40);
+    const auto contar = [&](const QImage &img, int &escuros, int &claros, int &trocas) {
+        escuros = claros = trocas = 0;
+        bool anterior = false;
+        bool primeiro = true;
+        for (double s = 0; s <= comprimento; s += 1) {
+            const QPointF p = naLinha(s / comprimento * ate);
+            if (!longeDoResto(p))
+                continue;
+            const bool e = escuro(img, p);
+            (e ? escuros : claros) += 1;
+            if (!primeiro && e != anterior)
+                ++trocas;
+            anterior = e;
+            primeiro = false;
+        }
+    };
+    mostrar(angulo);
+    int escuros = 0;
+    int claros = 0;
+    int trocas = 0;
+    contar(janela->grab().toImage(), escuros, claros, trocas);
+    QCOMPARE(escuros, 0);
+    acao("acaoAngulosNotaveis")->setChecked(true);
+    const QImage img = janela->grab().toImage();
+    contar(img, escuros, claros, trocas);
+    const QString medido =
+        QStringLiteral("%1 dark, %2 light, %3 changes").arg(escuros).arg(claros).arg(trocas);
+    // 3 pixels of dash, 3 of gap, along the line: changes every few pixels.
+    QVERIFY2(escuros > claros / 3 && claros > escuros / 3, qPrintable(medido));
+    QVERIFY2(trocas >= (escuros + claros) / 8, qPrintable(medido));
+    // The radius itself stays whole from the centre to the point.
+    for (double t = 0.1; t < 0.95; t += 0.05) {
+        const QPointF p = centro + t * (ponto - centro);
+        if (std::abs(p.x() - 220) > 5 && std::abs(p.y() - 220) > 5)
+            QVERIFY2(escuro(img, p), qPrintable(QStringLiteral("radius at %1").arg(t)));
+    }
+    // Where it runs from the centre, nothing beyond the point outward, off the circle.
+    for (double t = 1.05; doCentro && t < 1.09; t += 0.01) {
+        const QPointF p = centro + t * (ponto - centro);
+        if (p.x() > 1 && p.y() > 1 && std::abs(p.x() - 420) > 6)
+            QVERIFY2(!escuro(img, p), qPrintable(QStringLiteral("beyond the point at %1").arg(t)));
+    }
+}
+
 // Turned off, the picture is the design's again, pixel for pixel.
 void TesteMaos::desligarTrazADesignDeVolta()
 {
@@ -443,6 +728,35 @@ void TesteMaos::desligarTrazADesignDeVolta()
     QVERIFY(janela->grab().toImage() != antes);
     acao("acaoAngulosNotaveis")->setChecked(false);
     QCOMPARE(janela->grab().toImage(), antes);
+}
+
+void TesteMaos::notaveisNaTelaAoLigarEDesligar_data()
+{
+    QTest::addColumn<QSize>("tamanho");
+    QTest::addColumn<int>("angulo");
+    QTest::newRow("1x, 120°") << QSize(792, 551) << 120;
+    QTest::newRow("1x, 45°") << QSize(792, 551) << 45;
+    QTest::newRow("1x, 300°") << QSize(792, 551) << 300;
+    QTest::newRow("1,5x, 120°") << QSize(1188, 827) << 120;
+}
+
+// Turned on and off with a point shown, what the window shows is what a whole new paint shows:
+// no dotted way or arc missing, none left behind.
+void TesteMaos::notaveisNaTelaAoLigarEDesligar()
+{
+    QFETCH(QSize, tamanho);
+    QFETCH(int, angulo);
+    janela->resize(tamanho);
+    mostrar(angulo);
+    QCoreApplication::processEvents();
+    const QImage desligados = naTela();
+    QCOMPARE(desligados, pintada());
+    for (const bool ligados : {true, false}) {
+        acao("acaoAngulosNotaveis")->setChecked(ligados);
+        QCoreApplication::processEvents();
+        QCOMPARE(naTela(), pintada());
+    }
+    QCOMPARE(naTela(), desligados);
 }
 
 // A drag snaps to the notable angles, and passes each on its way.
@@ -456,6 +770,44 @@ void TesteMaos::arrastoAosNotaveis()
     for (int grau : {30, 45, 60, 90})
         esperados << static_cast<double>(avaliar(grau).cosseno);
     QCOMPARE(cossenos(), esperados);
+}
+
+void TesteMaos::arrastoAosNotaveisForaDaPrimeiraVolta_data()
+{
+    QTest::addColumn<int>("inicio");
+    QTest::addColumn<QList<double>>("direcoes");
+    QTest::addColumn<QList<int>>("caminho");
+    QTest::addColumn<QString>("exato");
+    QTest::newRow("além de uma volta, adiante")
+        << 400 << QList<double>{40, 58, 100} << QList<int>{400, 405, 420, 450} << "θ = 2π + π/2";
+    QTest::newRow("acima de 180, adiante")
+        << 200 << QList<double>{200, 240, 280} << QList<int>{200, 210, 225, 240, 270} << "θ = 3π/2";
+    QTest::newRow("acima de 180, para trás")
+        << 190 << QList<double>{190, 130} << QList<int>{190, 180, 150, 135} << "θ = 3π/4";
+    QTest::newRow("negativo além de uma volta")
+        << -400 << QList<double>{320, 300} << QList<int>{-400, -405, -420} << "θ = −2π − π/3";
+    QTest::newRow("dez voltas, pela volta inteira")
+        << 3590 << QList<double>{350, 20} << QList<int>{3590, 3600, 3630} << "θ = 20π + π/6";
+}
+
+// Beyond the first turn and past half of it, the drag counts on from the angle shown, not from
+// its place in the turn: it stops at the notable angle nearest the pointer, passing each one on
+// the way.
+void TesteMaos::arrastoAosNotaveisForaDaPrimeiraVolta()
+{
+    QFETCH(int, inicio);
+    QFETCH(QList<double>, direcoes);
+    QFETCH(QList<int>, caminho);
+    mostrar(inicio);
+    acao("acaoAngulosNotaveis")->setChecked(true);
+    arrastar(direcoes.front(), direcoes.mid(1));
+    QCOMPARE(anguloMostrado(), caminho.back());
+    QCOMPARE(janela->angulo, caminho.back() + 1);
+    QList<double> esperados;
+    for (int grau : caminho)
+        esperados << static_cast<double>(avaliar(grau).cosseno);
+    QCOMPARE(cossenos(), esperados);
+    QTEST(rotulo("LabelAnguloExato"), "exato");
 }
 
 // A right click on the figure offers the options, each with its shortcut.
@@ -481,6 +833,22 @@ void TesteMaos::menuDaFigura()
     QVERIFY(textos.contains("Salvar imagem…|Ctrl+S"));
     QVERIFY(textos.contains("Acompanhar as últimas voltas|"));
     QVERIFY(acao("acaoAngulosNotaveis")->isShortcutVisibleInContextMenu());
+}
+
+// A right click off the figure, on the window's own background, opens no menu.
+void TesteMaos::menuDaFiguraSoSobreAFigura()
+{
+    const auto pedir = [this](QPoint onde) {
+        return abreMenu([&] {
+            QContextMenuEvent pedido(QContextMenuEvent::Mouse, onde, janela->mapToGlobal(onde));
+            QApplication::sendEvent(janela.get(), &pedido);
+        });
+    };
+    for (const QPoint fora : {QPoint(444, 100), QPoint(100, 452), QPoint(420, 520)}) {
+        QCOMPARE(janela->childAt(fora), nullptr);
+        QVERIFY2(!pedir(fora), qPrintable(QStringLiteral("%1, %2").arg(fora.x()).arg(fora.y())));
+    }
+    QVERIFY(pedir(naDirecao(45)));
 }
 
 QTEST_MAIN(TesteMaos)
