@@ -77,8 +77,6 @@ private slots:
     void resumoIgualASegmentos();
     void comoODoQCustomPlot_data();
     void comoODoQCustomPlot();
-    void eixoInferiorComoODoQCustomPlot_data();
-    void eixoInferiorComoODoQCustomPlot();
     void mapaComoODoQCustomPlot_data();
     void mapaComoODoQCustomPlot();
     void arredondadoComoStdRound();
@@ -964,47 +962,6 @@ void TesteGraficos::comoODoQCustomPlot()
         eixo->grid()->setLayer(QStringLiteral("grid"));
     }
     QCOMPARE(nossa, imagem(g));
-}
-
-void TesteGraficos::eixoInferiorComoODoQCustomPlot_data()
-{
-    QTest::addColumn<int>("pontos");
-    QTest::addColumn<QCPRange>("faixaX");
-    QTest::addColumn<bool>("virgula");
-    QTest::addColumn<double>("escala");
-
-    QTest::newRow("no points") << 0 << QCPRange() << false << 1.0;
-    QTest::newRow("two points") << 2 << QCPRange() << false << 1.0;
-    QTest::newRow("a lesson's start") << 137 << QCPRange() << false << 1.0;
-    QTest::newRow("thousands, decimal comma") << 4321 << QCPRange() << true << 1.0;
-    QTest::newRow("zoomed, marks off the pixel grid") << 300 << QCPRange(3.3, 71.9) << false << 1.0;
-    QTest::newRow("2-pixel pens") << 4321 << QCPRange() << false << 1.75;
-    QTest::newRow("3-pixel pens, zoomed") << 300 << QCPRange(3.3, 71.9) << false << 2.5;
-}
-
-// Written straight into the image, the bottom axis lights the pixels QCustomPlot lights drawing
-// it itself, as it does onto an image that takes no pixels written directly.
-void TesteGraficos::eixoInferiorComoODoQCustomPlot()
-{
-    QFETCH(int, pontos);
-    QFETCH(QCPRange, faixaX);
-    QFETCH(bool, virgula);
-    QFETCH(double, escala);
-    Grafico *g = grafico("Chart3");
-    if (escala != 1) {
-        g->resize(g->size() * escala);
-        g->escalar(escala, g->font());
-    }
-    for (int i = 0; i < pontos; ++i)
-        g->acrescentar(std::sin(i * 0.1));
-    if (faixaX.size() > 0)
-        g->xAxis->setRange(faixaX);
-    if (virgula)
-        g->usarSeparadores(ptBR);
-    const QImage escrita = imagem(g).convertToFormat(QImage::Format_RGB32);
-    QImage pintada(g->size(), QImage::Format_ARGB32);
-    g->render(&pintada);
-    QCOMPARE(escrita, pintada.convertToFormat(QImage::Format_RGB32));
 }
 
 void TesteGraficos::mapaComoODoQCustomPlot_data()

@@ -1,6 +1,5 @@
 #include "grafico.h"
 
-#include "eixoInferior.h"
 #include "eixos.h"
 #include "formatos.h"
 #include "grade.h"
@@ -58,11 +57,6 @@ Grafico::Grafico(const QString &nomeDaSerie, QColor cor, double limite, QWidget 
     : QCustomPlot(pai), linha(nullptr), marcas(new Marcas), moldura(new Moldura(this)),
       limite(limite), retanguloDeAmpliacao(new QRubberBand(QRubberBand::Rectangle, this))
 {
-    // The line keeps its key axis, so the bottom axis is replaced first.
-    axisRect()->removeAxis(xAxis);
-    axisRect()->addAxis(QCPAxis::atBottom, new EixoInferior(axisRect()));
-    xAxis->setLayer(QStringLiteral("axes"));
-    xAxis->grid()->setVisible(true);
     linha = new Linha(cor, xAxis, yAxis);
     // It paints every pixel of its area: nothing beneath it needs repainting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
