@@ -4,7 +4,6 @@
 #include "angulo.h"
 #include "carimbo.h"
 #include "eixos.h"
-#include "grade.h"
 #include "grafico.h"
 #include "janelaDeTeste.h"
 #include "linha.h"
@@ -929,7 +928,7 @@ void TesteGraficos::comoODoQCustomPlot_data()
         << 1.5 << QCPRange(1.7, 500.2) << QCPRange(0.1, 0.3) << false;
 }
 
-// The grid and the axes that do not follow the points, against QCustomPlot drawing them itself.
+// The axes that do not follow the points, against QCustomPlot drawing them itself.
 // The chart is drawn once before the change, so that what was recorded for the old state must
 // not be reused.
 void TesteGraficos::comoODoQCustomPlot()
@@ -951,16 +950,12 @@ void TesteGraficos::comoODoQCustomPlot()
         g->usarSeparadores({.decimal = ',', .milhar = '.'});
     const QImage nossa = imagem(g);
 
-    for (const char *nome : {"grid", "axes"}) {
-        for (QCPLayerable *camada : g->layer(QString::fromLatin1(nome))->children()) {
-            if (dynamic_cast<Grade *>(camada) || dynamic_cast<EixosFixos *>(camada))
-                camada->setVisible(false);
-        }
+    for (QCPLayerable *camada : g->layer(QStringLiteral("axes"))->children()) {
+        if (dynamic_cast<EixosFixos *>(camada))
+            camada->setVisible(false);
     }
-    for (QCPAxis *eixo : g->axisRect()->axes()) {
+    for (QCPAxis *eixo : g->axisRect()->axes())
         eixo->setLayer(QStringLiteral("axes"));
-        eixo->grid()->setLayer(QStringLiteral("grid"));
-    }
     QCOMPARE(nossa, imagem(g));
 }
 

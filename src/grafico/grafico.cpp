@@ -2,7 +2,6 @@
 
 #include "eixos.h"
 #include "formatos.h"
-#include "grade.h"
 #include "linha.h"
 #include "moldura.h"
 #include "razao.h"
@@ -73,7 +72,6 @@ Grafico::Grafico(const QString &nomeDaSerie, QColor cor, double limite, QWidget 
     linha->setLayer(QStringLiteral("linha"));
     setNotAntialiasedElements(QCP::aeAll);
     setBackground(palette().color(QPalette::Window));
-    new Grade(this);
     eixosFixos = new EixosFixos(this, {yAxis, xAxis2, yAxis2});
     axisRect()->setBackground(Qt::NoBrush);
     for (QCPAxis *eixo : {xAxis, yAxis, xAxis2, yAxis2}) {
