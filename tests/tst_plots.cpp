@@ -6,11 +6,11 @@
 #include "eixos.h"
 #include "grafico.h"
 #include "janelaDeTeste.h"
-#include "linha.h"
 #include "mapa.h"
 #include "piramide.h"
 #include "resumos.h"
 #include "retoque.h"
+#include "serie.h"
 #include "setas.h"
 #include "tracado.h"
 #include "unPrincipal.h"
@@ -674,7 +674,9 @@ void TesteGraficos::resumoIgualASegmentos()
     QFETCH(QCPRange, faixaY);
     Grafico *g = grafico("Chart1");
     for (qsizetype i = 0; i < valores.size(); ++i)
-        g->acrescentar(valores[i], lacunas.contains(i), cortes.contains(i));
+        g->acrescentar(valores[i], lacunas.contains(i)  ? Juncao::Lacuna
+                                   : cortes.contains(i) ? Juncao::CortadoDoAnterior
+                                                        : Juncao::Ligado);
     if (faixaX.size() > 0) {
         g->xAxis->setRange(faixaX);
         g->yAxis->setRange(faixaY);

@@ -2,9 +2,9 @@
 
 #include "eixos.h"
 #include "formatos.h"
-#include "linha.h"
 #include "moldura.h"
 #include "razao.h"
+#include "serie.h"
 
 #include <QApplication>
 #include <QRubberBand>
@@ -53,23 +53,23 @@ private:
 };
 
 Grafico::Grafico(const QString &nomeDaSerie, QColor cor, double limite, QWidget *pai)
-    : QCustomPlot(pai), linha(nullptr), marcas(new Marcas), moldura(new Moldura(this)),
-      limite(limite), retanguloDeAmpliacao(new QRubberBand(QRubberBand::Rectangle, this))
+    : QCustomPlot(pai), serieDoGrafico(new Serie(cor, xAxis, yAxis)), marcas(new Marcas),
+      moldura(new Moldura(this)), limite(limite),
+      retanguloDeAmpliacao(new QRubberBand(QRubberBand::Rectangle, this))
 {
-    linha = new Linha(cor, xAxis, yAxis);
     // It paints every pixel of its area: nothing beneath it needs repainting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    linha->setObjectName(nomeDaSerie);
-    linha->setName(nomeDaSerie);
-    // The legend is hidden, yet its item for the line would be measured at every replot.
-    linha->removeFromLegend();
+    serieDoGrafico->setObjectName(nomeDaSerie);
+    serieDoGrafico->setName(nomeDaSerie);
+    // The legend is hidden, yet its item for the series would be measured at every replot.
+    serieDoGrafico->removeFromLegend();
     // Neither draws anything here, yet each would cost a painter save, clip and restore at
     // every replot.
     selectionRect()->setVisible(false);
     axisRect()->insetLayout()->setVisible(false);
     // Above the axes, so that a value at an end of the range shows over the frame.
-    addLayer(QStringLiteral("linha"), layer(QStringLiteral("axes")), limAbove);
-    linha->setLayer(QStringLiteral("linha"));
+    addLayer(QStringLiteral("serie"), layer(QStringLiteral("axes")), limAbove);
+    serieDoGrafico->setLayer(QStringLiteral("serie"));
     setNotAntialiasedElements(QCP::aeAll);
     setBackground(palette().color(QPalette::Window));
     eixosFixos = new EixosFixos(this, {yAxis, xAxis2, yAxis2});
@@ -113,8 +113,8 @@ void Grafico::escalar(double fator, const QFont &fonte)
         eixo->setPadding(medida(5));
         eixo->grid()->setPen(caneta(Qt::gray, traco, razaoDasCanetas, Qt::DotLine));
     }
-    linha->setPen(caneta(linha->pen().color(), traco, razaoDasCanetas));
-    // The frame, where a line at an end of the range lies.
+    serieDoGrafico->setPen(caneta(serieDoGrafico->pen().color(), traco, razaoDasCanetas));
+    // The frame, where a value at an end of the range lies.
     folgaDosPontos = std::max(1, traco);
     moldura->usarLargura(std::max(1, traco));
     eixosFixos->invalidar();
@@ -128,9 +128,9 @@ void Grafico::usarSeparadores(Separadores s)
     update();
 }
 
-void Grafico::acrescentar(double y, bool lacuna, bool cortadoDoAnterior)
+void Grafico::acrescentar(double y, Juncao juncao)
 {
-    linha->acrescentar(y, lacuna, cortadoDoAnterior);
+    serieDoGrafico->acrescentar(y, juncao);
     if (!foiAmpliado)
         seguirPontos();
     update(zonaDosPontos());
@@ -138,7 +138,7 @@ void Grafico::acrescentar(double y, bool lacuna, bool cortadoDoAnterior)
 
 void Grafico::limpar()
 {
-    linha->limpar();
+    serieDoGrafico->limpar();
     if (!foiAmpliado)
         seguirPontos();
     update(zonaDosPontos());
@@ -170,7 +170,7 @@ QRect Grafico::zonaDosPontos() const
 // their span from the start, so that the scale stays as the points come.
 void Grafico::seguirPontos()
 {
-    const std::size_t n = linha->quantidade();
+    const std::size_t n = serieDoGrafico->quantidade();
     if (acompanhados > 1) {
         const std::size_t primeiro = n > acompanhados ? n - acompanhados : 0;
         xAxis->setRange(static_cast<double>(primeiro),
@@ -204,7 +204,7 @@ void Grafico::deslocar(QPoint arrasto)
 }
 
 // The chart is drawn at each paint, straight onto the widget, rather than into QCustomPlot's
-// buffers at a replot and copied from them: the copy of every pixel at each tick is saved.
+// buffers at a replot and blended from them at each paint (see eixos.h for what that costs).
 void Grafico::paintEvent(QPaintEvent *)
 {
     // Moved to a screen of another pixel ratio.
@@ -216,14 +216,9 @@ void Grafico::paintEvent(QPaintEvent *)
     QCPPainter pintor(this);
     if (!pintaComoATela(pintor, devicePixelRatioF()))
         pintor.setMode(QCPPainter::pmNoCaching);
-    desenhar(&pintor);
-}
-
-// As QCustomPlot paints its buffers: the background, then every layer over it.
-void Grafico::desenhar(QCPPainter *pintor)
-{
-    pintor->fillRect(viewport(), mBackgroundBrush);
-    draw(pintor);
+    // As QCustomPlot paints its buffers: the background, then every layer over it.
+    pintor.fillRect(viewport(), mBackgroundBrush);
+    draw(&pintor);
 }
 
 // QCustomPlot would replot into its buffers here; the next paint lays the chart out anew.

@@ -12,8 +12,8 @@
 class Quebras
 {
 public:
-    // Every point of the series passes here, in order; cortar cuts the line just before it.
-    void acrescentar(std::size_t indice, double v, bool cortar);
+    // Every value of the series passes here, in order, after any cut before its point.
+    void incluir(double v) { trechoAtual.incluir(v); }
     // Cuts the line before the point of that index, the next one to come or the last one.
     void cortarAntes(std::size_t indice);
     void limpar();
