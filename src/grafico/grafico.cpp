@@ -34,8 +34,9 @@ public:
     }
 
 protected:
-    // The same few marks come back at nearly every replot; a zoom brings new ones, so the cache
-    // starts afresh once it holds more than a screenful.
+    // The same few marks come back at nearly every drawing; a zoom brings new ones, so the cache
+    // starts afresh once it holds more than a screenful. QT_QPA_PLATFORM=offscreen
+    // build/bench/bench_tick, "tick_us points=10000000", 199 µs with, 219 without.
     QString getTickLabel(double marca, const QLocale &, QChar, int) override
     {
         if (rotulos.size() > 64)
@@ -154,9 +155,10 @@ void Grafico::acompanhar(std::size_t pontos)
     update();
 }
 
-// What the points change: the plot with its frame, and the bottom axis below it, whose labels
-// reach past the plot's left edge by half a label. Above the plot nothing follows them; the left
-// margin beside it is repainted too, as the part repainted stays one rectangle.
+// What the points change:
+// - the plot with its frame;
+// - the bottom axis, whose labels reach half a label past the plot's left edge;
+// - the left margin beside them, so that the part repainted stays one rectangle.
 QRect Grafico::zonaDosPontos() const
 {
     const QRect area = axisRect()->rect();
@@ -165,9 +167,9 @@ QRect Grafico::zonaDosPontos() const
     return QRect(QPoint(0, area.top() - folgaDosPontos), rect().bottomRight());
 }
 
-// The bottom axis spans the points present. An axis cannot span nothing, so with fewer than two
-// points it shows 0 to 1, where no line is drawn anyway. Following the last points, it keeps
-// their span from the start, so that the scale stays as the points come.
+// The bottom axis spans:
+// - following the last points, their span from the start, so that the scale stays as they come;
+// - else the points present, or 0 to 1 below two points (an axis cannot span nothing).
 void Grafico::seguirPontos()
 {
     const std::size_t n = serieDoGrafico->quantidade();
@@ -203,8 +205,8 @@ void Grafico::deslocar(QPoint arrasto)
     foiAmpliado = true;
 }
 
-// The chart is drawn at each paint, straight onto the widget, rather than into QCustomPlot's
-// buffers at a replot and blended from them at each paint (see eixos.h for what that costs).
+// Drawn at each paint straight onto the widget, not replotted into QCustomPlot's buffers and
+// blended from them: eixos.h gives what the buffers cost.
 void Grafico::paintEvent(QPaintEvent *)
 {
     // Moved to a screen of another pixel ratio.

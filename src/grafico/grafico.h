@@ -1,13 +1,13 @@
-// One of the three history charts: a line of one point per tick over a fixed vertical range,
+// One of the three history charts: a series of one point per tick over a fixed vertical range,
 // with drag-to-zoom and drag-to-pan.
 #pragma once
 
-#include "eixos.h"
 #include "formatos.h"
 #include "serie.h"
 
 #include <qcustomplot.h>
 
+class EixosFixos;
 class Moldura;
 class QRubberBand;
 

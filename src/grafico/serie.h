@@ -1,5 +1,7 @@
 // A chart's series, drawn from per-column summaries of its values: a redraw costs about the
-// plot's width, however many points the series holds.
+// plot's width, however many points the series holds. On the fast path (caminho.h) its pixels
+// are written straight into the image (desenho/tracado): QT_QPA_PLATFORM=offscreen
+// build/bench/bench_tick, "tick_us points=10000000", 199 µs with, 417 through the painter.
 #pragma once
 
 #include "mapa.h"
