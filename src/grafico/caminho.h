@@ -1,8 +1,8 @@
-// How a chart reaches its painter. QCustomPlot draws every part, except where the painter paints
-// the screen's own pixels into an image: there the fixed axes are laid from their picture and
-// the series' pixels are written straight into the image. Grafico::paintEvent chooses, setting
-// pmNoCaching (as QCustomPlot's own exports do) wherever the painter does not paint as the
-// screen does.
+// How a chart reaches its painter, chosen by Grafico::paintEvent:
+// - where the painter paints the screen's own pixels into an image, the fast path: the fixed
+//   axes are laid from their pictures and the series' pixels written straight into the image;
+// - anywhere else (a vector file, an image at other pixels, QCustomPlot's own exports), marked
+//   pmNoCaching, QCustomPlot draws every part.
 #pragma once
 
 #include "tracado.h"

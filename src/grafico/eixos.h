@@ -14,9 +14,9 @@ class EixosFixos : public QCPLayerable
 {
 public:
     // Each axis moves to a layer of its own, which is not among the plot's layers: QCustomPlot
-    // does not draw it, nor set up a painter for it at every replot.
+    // does not draw it, nor set up a painter for it at every drawing.
     EixosFixos(QCustomPlot *plot, const QList<QCPAxis *> &eixos);
-    // Pens, fonts or label texts changed: draw the axes again at the next replot.
+    // Pens, fonts or label texts changed: draw the axes again at the next drawing.
     void invalidar() { ++geracao; }
 
 protected:

@@ -62,10 +62,10 @@ Grafico::Grafico(const QString &nomeDaSerie, QColor cor, double limite, QWidget 
     setAttribute(Qt::WA_OpaquePaintEvent);
     serieDoGrafico->setObjectName(nomeDaSerie);
     serieDoGrafico->setName(nomeDaSerie);
-    // The legend is hidden, yet its item for the series would be measured at every replot.
+    // The legend is hidden, yet its item for the series would be measured at every drawing.
     serieDoGrafico->removeFromLegend();
     // Neither draws anything here, yet each would cost a painter save, clip and restore at
-    // every replot.
+    // every drawing.
     selectionRect()->setVisible(false);
     axisRect()->insetLayout()->setVisible(false);
     // Above the axes, so that a value at an end of the range shows over the frame.
