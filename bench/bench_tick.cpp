@@ -4,9 +4,9 @@
 // 1.75 times it, and one chart's redrawing beside a plain QCustomPlot graph of the same points.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_tick
 #include "grafico.h"
-#include "linha.h"
 #include "memoria.h"
 #include "saida.h"
+#include "serie.h"
 #include "unPrincipal.h"
 
 #include <QAction>

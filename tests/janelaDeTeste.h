@@ -5,7 +5,7 @@
 
 #include "formatos.h"
 #include "grafico.h"
-#include "linha.h"
+#include "serie.h"
 #include "unPrincipal.h"
 
 #include <QApplication>

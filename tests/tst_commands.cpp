@@ -4,7 +4,7 @@
 #include "formatos.h"
 #include "grafico.h"
 #include "janelaDeTeste.h"
-#include "linha.h"
+#include "serie.h"
 #include "textosDigitados.h"
 #include "unPrincipal.h"
 
@@ -35,7 +35,7 @@ private slots:
 
 private:
     QRect barra(const char *nome) const { return controle<Barra>(nome)->geometry(); }
-    Linha *serie(const char *grafico) const { return controle<Grafico>(grafico)->serie(); }
+    Serie *serie(const char *grafico) const { return controle<Grafico>(grafico)->serie(); }
     QTimer *timer() const { return controle<QTimer>("Timer1"); }
     void digitar(const QString &texto) { controle<QLineEdit>("Edit3")->setText(texto); }
 };

@@ -6,7 +6,7 @@
 #include "grafico.h"
 #include "gravacao.h"
 #include "janelaDeTeste.h"
-#include "linha.h"
+#include "serie.h"
 #include "setas.h"
 #include "unPrincipal.h"
 
@@ -545,7 +545,7 @@ void TesteExportacao::dadosPeloPolo()
         QCOMPARE(celulas[0], QString::number(i));
         QCOMPARE(celulas[1], QString::number(angulos[i]));
         for (int c = 2; c < 5; ++c) {
-            const Linha *serie = controle<Grafico>(c == 2   ? "Chart3"
+            const Serie *serie = controle<Grafico>(c == 2   ? "Chart3"
                                                    : c == 3 ? "Chart2"
                                                             : "Chart1")
                                      ->serie();

@@ -130,7 +130,7 @@ private:
     QList<double> cossenos() const
     {
         QList<double> valores;
-        const Linha *serie = controle<Grafico>("Chart3")->serie();
+        const Serie *serie = controle<Grafico>("Chart3")->serie();
         for (std::size_t i = 0; i < serie->quantidade(); ++i)
             valores << serie->valor(i);
         return valores;

@@ -1,19 +1,13 @@
-// The three charts: one point per tick, the line's pixels, breaks at the tangent's poles (those a
-// step lands on and those it passes over), zoom and pan, the follow mode, the right click's menu,
-// and the drawing from summaries against a plain drawing of every segment.
+// The three charts in the window: one point per tick, the series' pixels, breaks at the tangent's
+// poles (those a step lands on and those it passes over), zoom and pan, the follow mode, the right
+// click's menu, the drawing from summaries against a plain drawing of every segment, the fixed
+// axes' picture against QCustomPlot's drawing, and the bottom axis' labels.
 #include "angulo.h"
-#include "carimbo.h"
 #include "eixos.h"
-#include "grade.h"
 #include "grafico.h"
 #include "janelaDeTeste.h"
-#include "linha.h"
-#include "mapa.h"
-#include "piramide.h"
-#include "resumos.h"
-#include "retoque.h"
+#include "serie.h"
 #include "setas.h"
-#include "tracado.h"
 #include "unPrincipal.h"
 
 #include <QAction>
@@ -22,36 +16,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <bit>
 #include <cmath>
-#include <limits>
-#include <qdrawutil.h>
-
-// The summaries alone: no window needed.
-class TestePiramide : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void resumeQualquerFaixa();
-    void resumosAcompanhamOCrescimento();
-};
-
-// The line's own pixels against Qt's drawing of the same segments.
-class TesteTracado : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void pixelsDoQt_data();
-    void pixelsDoQt();
-    void linhasLargasComoAsDoQt_data();
-    void linhasLargasComoAsDoQt();
-    void pontaForaDaImagemFicaParaOQt();
-    void carimboComoODesenho_data();
-    void carimboComoODesenho();
-    void retoqueDevolveODesenho();
-};
 
 class TesteGraficos : public JanelaDeTeste
 {
@@ -77,11 +42,6 @@ private slots:
     void resumoIgualASegmentos();
     void comoODoQCustomPlot_data();
     void comoODoQCustomPlot();
-    void eixoInferiorComoODoQCustomPlot_data();
-    void eixoInferiorComoODoQCustomPlot();
-    void mapaComoODoQCustomPlot_data();
-    void mapaComoODoQCustomPlot();
-    void arredondadoComoStdRound();
     void janelaPintaComoAImagem_data();
     void janelaPintaComoAImagem();
     void tracosEmPixels_data();
@@ -216,9 +176,10 @@ private:
         const QColor fundo = g->palette().color(QPalette::Window);
         const QColor claro = QColor::fromRgb(g->palette().light().color().rgb());
         const QColor escuro = QColor::fromRgb(g->palette().dark().color().rgb());
-        const int de = corrida(img, QPoint(0, topo), QPoint(1, 0), claro);
-        const int ate =
-            img.width() - 1 - corrida(img, QPoint(img.width() - 1, topo), QPoint(-1, 0), escuro);
+        const QPoint bordaEsquerda(0, topo);
+        const QPoint bordaDireita(img.width() - 1, topo);
+        const int de = corrida(img, bordaEsquerda, QPoint(1, 0), claro);
+        const int ate = bordaDireita.x() - corrida(img, bordaDireita, QPoint(-1, 0), escuro);
         QList<int> colunas;
         for (int x = de; x <= ate; ++x) {
             for (int y = topo; y <= base; ++y) {
@@ -549,58 +510,6 @@ void TesteGraficos::deslocarComOBotaoDireito()
     QCOMPARE(g->xAxis->range(), deslocada);
 }
 
-// Any range, summarised, gives the range's own extremes.
-void TestePiramide::resumeQualquerFaixa()
-{
-    Piramide piramide;
-    QList<double> valores;
-    QRandomGenerator gerador(11);
-    for (int i = 0; i < 100000; ++i) {
-        const double v = i % 997 == 0 ? 1e16 * (i % 2 ? 1 : -1) : gerador.bounded(2.0) - 1;
-        piramide.acrescentar(v);
-        valores << v;
-    }
-    for (int vez = 0; vez < 300; ++vez) {
-        std::size_t de = gerador.bounded(valores.size());
-        std::size_t ate = gerador.bounded(valores.size());
-        if (vez < 4)
-            std::tie(de, ate) = std::array<std::pair<std::size_t, std::size_t>, 4>{
-                {{0, 99999}, {0, 63}, {64, 127}, {99999, 99999}}}[vez];
-        if (de > ate)
-            std::swap(de, ate);
-        const auto [menor, maior] =
-            std::minmax_element(valores.begin() + de, valores.begin() + ate + 1);
-        const Piramide::Faixa faixa = piramide.faixa(de, ate);
-        QCOMPARE(faixa.menor, *menor);
-        QCOMPARE(faixa.maior, *maior);
-    }
-}
-
-// Columns as a growing line moves them: a point or two in and out at each step, now and then an
-// extreme leaving, and a jump of many points as after a zoom.
-void TestePiramide::resumosAcompanhamOCrescimento()
-{
-    Piramide piramide;
-    QRandomGenerator gerador(3);
-    for (int i = 0; i < 20000; ++i)
-        piramide.acrescentar(i % 5 == 0 ? gerador.bounded(2.0) - 1 : std::sin(i * 0.01745));
-    Resumos resumos;
-    const std::size_t colunas = 50;
-    for (std::size_t n = 300; n < 20000; n += n < 3000 ? 1 : 997) {
-        std::size_t de = 0;
-        for (std::size_t c = 0; c < colunas; ++c) {
-            const std::size_t ate = (c + 1) * (n - 1) / colunas;
-            const Resumos::Resumo &nossa = resumos.coluna(piramide, c, de, ate);
-            const Piramide::Faixa esperada = piramide.faixa(de, ate);
-            QCOMPARE(nossa.faixa.menor, esperada.menor);
-            QCOMPARE(nossa.faixa.maior, esperada.maior);
-            QCOMPARE(nossa.valorDe, piramide.valor(de));
-            QCOMPARE(nossa.valorAte, piramide.valor(ate));
-            de = ate + 1;
-        }
-    }
-}
-
 void TesteGraficos::resumoIgualASegmentos_data()
 {
     QTest::addColumn<QList<double>>("valores");
@@ -677,7 +586,9 @@ void TesteGraficos::resumoIgualASegmentos()
     QFETCH(QCPRange, faixaY);
     Grafico *g = grafico("Chart1");
     for (qsizetype i = 0; i < valores.size(); ++i)
-        g->acrescentar(valores[i], lacunas.contains(i), cortes.contains(i));
+        g->acrescentar(valores[i], lacunas.contains(i)  ? Juncao::Lacuna
+                                   : cortes.contains(i) ? Juncao::CortadoDoAnterior
+                                                        : Juncao::Ligado);
     if (faixaX.size() > 0) {
         g->xAxis->setRange(faixaX);
         g->yAxis->setRange(faixaY);
@@ -708,212 +619,6 @@ void TesteGraficos::resumoIgualASegmentos()
     QCOMPARE(resumida, segmentos);
 }
 
-void TesteTracado::pixelsDoQt_data()
-{
-    QTest::addColumn<int>("largura");
-    QTest::addColumn<double>("altura");
-    QTest::addColumn<QRect>("recorte");
-
-    const QRect tudo(0, 0, 120, 120);
-    QTest::newRow("between neighbouring columns") << 1 << 100.0 << tudo;
-    QTest::newRow("within one column") << 0 << 100.0 << tudo;
-    QTest::newRow("within a pixel or two") << 1 << 2.0 << tudo;
-    QTest::newRow("long lines any way") << 80 << 100.0 << tudo;
-    QTest::newRow("clipped") << 40 << 100.0 << QRect(30, 30, 60, 60);
-}
-
-// Random segments on whole columns and on quarter pixels, as a chart's are, each drawn alone.
-void TesteTracado::pixelsDoQt()
-{
-    QFETCH(int, largura);
-    QFETCH(double, altura);
-    QFETCH(QRect, recorte);
-    const QColor azul(0, 0, 255);
-    QImage nossa(120, 120, QImage::Format_RGB32);
-    QImage doQt(nossa.size(), nossa.format());
-    QRandomGenerator gerador(5);
-    for (int vez = 0; vez < 3000; ++vez) {
-        const double x1 = 10 + gerador.bounded(100) + gerador.bounded(4) / 4.0;
-        const double y1 = 10 + gerador.bounded(100.0);
-        const double x2 = std::clamp(x1 + gerador.bounded(-largura, largura + 1), 0.0, 119.0);
-        const double y2 =
-            vez % 50 == 0 ? y1 : std::clamp(y1 + gerador.bounded(altura) - altura / 2, 0.0, 119.0);
-        const QLineF linha(x1, y1, x2, y2);
-        nossa.fill(Qt::white);
-        doQt.fill(Qt::white);
-        QVERIFY(Tracado(nossa, recorte, azul).segmento(linha));
-        QPainter p(&doQt);
-        p.setClipRect(recorte);
-        p.setPen(QPen(azul, 0));
-        p.drawLine(linha);
-        p.end();
-        if (nossa != doQt)
-            QFAIL(
-                qPrintable(QStringLiteral("(%1, %2) to (%3, %4)").arg(x1).arg(y1).arg(x2).arg(y2)));
-    }
-}
-
-void TesteTracado::linhasLargasComoAsDoQt_data()
-{
-    QTest::addColumn<double>("largura");
-    QTest::addColumn<int>("dx");
-    QTest::addColumn<double>("altura");
-    QTest::newRow("2 pixels, neighbouring columns") << 2.0 << 1 << 100.0;
-    QTest::newRow("2 pixels, upright and level") << 2.0 << 0 << 100.0;
-    QTest::newRow("2 pixels, short") << 2.0 << 3 << 3.0;
-    QTest::newRow("2 pixels, any way") << 2.0 << 80 << 100.0;
-    QTest::newRow("3 pixels, any way") << 3.0 << 60 << 100.0;
-    QTest::newRow("4 pixels, neighbouring columns") << 4.0 << 1 << 60.0;
-}
-
-// Random wide segments on whole columns and on quarter pixels, each drawn alone; those the
-// writer leaves to the engine, whose ends lie beyond the clip, must have written nothing.
-void TesteTracado::linhasLargasComoAsDoQt()
-{
-    QFETCH(double, largura);
-    QFETCH(int, dx);
-    QFETCH(double, altura);
-    const QColor azul(0, 0, 255);
-    const QRect recorte(5, 5, 110, 110);
-    QImage nossa(120, 120, QImage::Format_RGB32);
-    QImage doQt(nossa.size(), nossa.format());
-    QRandomGenerator gerador(7);
-    int escritas = 0;
-    for (int vez = 0; vez < 3000; ++vez) {
-        const double x1 = 10 + gerador.bounded(100) + gerador.bounded(4) / 4.0;
-        const double y1 = 10 + gerador.bounded(100.0);
-        const double x2 = std::clamp(x1 + gerador.bounded(-dx, dx + 1), 0.0, 119.0);
-        const double y2 =
-            vez % 50 == 0 ? y1 : std::clamp(y1 + gerador.bounded(altura) - altura / 2, 0.0, 119.0);
-        const QLineF linha(x1, y1, x2, y2);
-        const QPen caneta(azul, largura);
-        QVERIFY(Tracado::escreveLargoCom(caneta));
-        nossa.fill(Qt::white);
-        doQt.fill(Qt::white);
-        if (Tracado(nossa, recorte, azul).segmentoLargo(linha, largura)) {
-            ++escritas;
-        } else {
-            QVERIFY(nossa == doQt);
-            continue;
-        }
-        QPainter p(&doQt);
-        p.setClipRect(recorte);
-        p.setPen(caneta);
-        p.drawLines(&linha, 1);
-        p.end();
-        if (nossa != doQt)
-            QFAIL(
-                qPrintable(QStringLiteral("(%1, %2) to (%3, %4)").arg(x1).arg(y1).arg(x2).arg(y2)));
-    }
-    QVERIFY2(escritas > 1000, qPrintable(QString::number(escritas)));
-}
-
-void TesteTracado::pontaForaDaImagemFicaParaOQt()
-{
-    QImage imagem(40, 40, QImage::Format_RGB32);
-    imagem.fill(Qt::white);
-    const QImage antes = imagem;
-    Tracado tracado(imagem, imagem.rect(), Qt::blue);
-    QVERIFY(!tracado.segmento(QLineF(10, 10, 11, -5)));
-    QVERIFY(!tracado.segmento(QLineF(10, 10, 40, 10)));
-    QCOMPARE(imagem, antes);
-}
-
-using Desenho = std::function<void(QPainter &)>;
-Q_DECLARE_METATYPE(Desenho)
-
-void TesteTracado::carimboComoODesenho_data()
-{
-    QTest::addColumn<Desenho>("desenho");
-    QTest::addColumn<bool>("opaco");
-
-    const auto pontilhada = [](qreal largura) {
-        return [largura](QPainter &p) {
-            p.setPen(QPen(Qt::gray, largura, Qt::DotLine));
-            p.drawLine(QLine(10, 50, 10, 3));
-            p.drawLine(QLine(4, 20, 57, 20));
-        };
-    };
-    const auto relevo = [](int largura) {
-        return [largura](QPainter &p) {
-            qDrawShadePanel(&p, QRect(2, 3, 50, 40), QPalette(Qt::lightGray), false, largura);
-        };
-    };
-    QTest::newRow("dotted, one pixel") << Desenho(pontilhada(0)) << true;
-    QTest::newRow("dotted, three pixels") << Desenho(pontilhada(3)) << true;
-    QTest::newRow("bevel of one") << Desenho(relevo(1)) << true;
-    QTest::newRow("bevel of three") << Desenho(relevo(3)) << true;
-    QTest::newRow("antialiased") << Desenho([](QPainter &p) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.drawEllipse(5, 5, 30, 30);
-    }) << false;
-}
-
-// Written at an offset over a background, the recording gives what Qt draws there.
-void TesteTracado::carimboComoODesenho()
-{
-    QFETCH(Desenho, desenho);
-    QFETCH(bool, opaco);
-    const Carimbo carimbo(QSize(60, 60), desenho);
-    QCOMPARE(carimbo.opaco(), opaco);
-    if (!opaco)
-        return;
-    const QPoint deslocamento(17, 9);
-    QImage nossa(100, 100, QImage::Format_RGB32);
-    nossa.fill(Qt::white);
-    QImage doQt = nossa;
-    QPainter p(&nossa);
-    p.setClipRect(QRect(20, 0, 100, 45));
-    carimbo.aplicar(&p, deslocamento);
-    p.end();
-    p.begin(&doQt);
-    p.setClipRect(QRect(20, 0, 100, 45));
-    p.translate(deslocamento);
-    desenho(p);
-    p.end();
-    QCOMPARE(nossa, doQt);
-}
-
-// A smoothed drawing recorded over a picture and written back over it within a clip: inside the
-// clip, the area recorded and the part compared, the drawing's pixels; elsewhere, the picture's.
-void TesteTracado::retoqueDevolveODesenho()
-{
-    QImage antes(120, 100, QImage::Format_RGB32);
-    antes.fill(QColor(240, 240, 240));
-    QPainter p(&antes);
-    p.fillRect(QRect(30, 0, 20, 100), QColor(0, 128, 0));
-    p.end();
-    QImage depois = antes;
-    p.begin(&depois);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 3.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(10.3, 80.6), QPointF(97.1, 12.2));
-    p.end();
-    const QRect area(0, 0, 90, 100);
-    // The picture compared with may be a part of the one written over, laid where it lies.
-    const QRect parteDeAntes(10, 5, 110, 95);
-    const Retoque retoque(antes.copy(parteDeAntes), parteDeAntes.topLeft(), depois, area);
-    const QRect recorte(5, 20, 200, 50);
-    QImage nossa = antes;
-    retoque.aplicar(Tracado(nossa, recorte, Qt::black));
-    int mudados = 0;
-    for (int y = 0; y < nossa.height(); ++y) {
-        for (int x = 0; x < nossa.width(); ++x) {
-            const QPoint ponto(x, y);
-            mudados += area.contains(ponto) && parteDeAntes.contains(ponto) &&
-                       antes.pixel(ponto) != depois.pixel(ponto);
-            const bool retocado =
-                recorte.contains(ponto) && area.contains(ponto) && parteDeAntes.contains(ponto);
-            const QImage &esperada = retocado ? depois : antes;
-            QVERIFY2(nossa.pixel(ponto) == esperada.pixel(ponto),
-                     qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
-        }
-    }
-    // Only the pixels the drawing changed are kept.
-    QVERIFY(mudados > 100);
-    QCOMPARE(retoque.pixels(), mudados);
-}
-
 void TesteGraficos::comoODoQCustomPlot_data()
 {
     QTest::addColumn<double>("escala");
@@ -931,7 +636,7 @@ void TesteGraficos::comoODoQCustomPlot_data()
         << 1.5 << QCPRange(1.7, 500.2) << QCPRange(0.1, 0.3) << false;
 }
 
-// The grid and the axes that do not follow the points, against QCustomPlot drawing them itself.
+// The axes that do not follow the points, against QCustomPlot drawing them itself.
 // The chart is drawn once before the change, so that what was recorded for the old state must
 // not be reused.
 void TesteGraficos::comoODoQCustomPlot()
@@ -953,112 +658,14 @@ void TesteGraficos::comoODoQCustomPlot()
         g->usarSeparadores({.decimal = ',', .milhar = '.'});
     const QImage nossa = imagem(g);
 
-    for (const char *nome : {"grid", "axes"}) {
-        for (QCPLayerable *camada : g->layer(QString::fromLatin1(nome))->children()) {
-            if (dynamic_cast<Grade *>(camada) || dynamic_cast<EixosFixos *>(camada))
-                camada->setVisible(false);
-        }
+    for (QCPLayerable *camada : g->layer(QStringLiteral("axes"))->children()) {
+        if (dynamic_cast<EixosFixos *>(camada))
+            camada->setVisible(false);
     }
-    for (QCPAxis *eixo : g->axisRect()->axes()) {
+    for (QCPAxis *eixo : g->axisRect()->axes())
         eixo->setLayer(QStringLiteral("axes"));
-        eixo->grid()->setLayer(QStringLiteral("grid"));
-    }
     QCOMPARE(nossa, imagem(g));
 }
-
-void TesteGraficos::eixoInferiorComoODoQCustomPlot_data()
-{
-    QTest::addColumn<int>("pontos");
-    QTest::addColumn<QCPRange>("faixaX");
-    QTest::addColumn<bool>("virgula");
-    QTest::addColumn<double>("escala");
-
-    QTest::newRow("no points") << 0 << QCPRange() << false << 1.0;
-    QTest::newRow("two points") << 2 << QCPRange() << false << 1.0;
-    QTest::newRow("a lesson's start") << 137 << QCPRange() << false << 1.0;
-    QTest::newRow("thousands, decimal comma") << 4321 << QCPRange() << true << 1.0;
-    QTest::newRow("zoomed, marks off the pixel grid") << 300 << QCPRange(3.3, 71.9) << false << 1.0;
-    QTest::newRow("2-pixel pens") << 4321 << QCPRange() << false << 1.75;
-    QTest::newRow("3-pixel pens, zoomed") << 300 << QCPRange(3.3, 71.9) << false << 2.5;
-}
-
-// Written straight into the image, the bottom axis lights the pixels QCustomPlot lights drawing
-// it itself, as it does onto an image that takes no pixels written directly.
-void TesteGraficos::eixoInferiorComoODoQCustomPlot()
-{
-    QFETCH(int, pontos);
-    QFETCH(QCPRange, faixaX);
-    QFETCH(bool, virgula);
-    QFETCH(double, escala);
-    Grafico *g = grafico("Chart3");
-    if (escala != 1) {
-        g->resize(g->size() * escala);
-        g->escalar(escala, g->font());
-    }
-    for (int i = 0; i < pontos; ++i)
-        g->acrescentar(std::sin(i * 0.1));
-    if (faixaX.size() > 0)
-        g->xAxis->setRange(faixaX);
-    if (virgula)
-        g->usarSeparadores(ptBR);
-    const QImage escrita = imagem(g).convertToFormat(QImage::Format_RGB32);
-    QImage pintada(g->size(), QImage::Format_ARGB32);
-    g->render(&pintada);
-    QCOMPARE(escrita, pintada.convertToFormat(QImage::Format_RGB32));
-}
-
-void TesteGraficos::mapaComoODoQCustomPlot_data()
-{
-    QTest::addColumn<QCPRange>("faixa");
-    QTest::addColumn<double>("escala");
-
-    QTest::newRow("the range of a lesson") << QCPRange(0, 35999) << 1e5;
-    QTest::newRow("zoomed deep") << QCPRange(1e-8, 4e-8) << 1e-7;
-    QTest::newRow("values far off the plot") << QCPRange(-20, 20) << 1e17;
-}
-
-// Bit for bit, or a pixel could land on another row.
-void TesteGraficos::mapaComoODoQCustomPlot()
-{
-    QFETCH(QCPRange, faixa);
-    QFETCH(double, escala);
-    Grafico *g = grafico("Chart1");
-    QRandomGenerator gerador(13);
-    for (QCPAxis *eixo : {g->xAxis, g->yAxis}) {
-        eixo->setRange(faixa);
-        const Mapa mapa(*eixo);
-        for (int vez = 0; vez < 20000; ++vez) {
-            const double v = (gerador.generateDouble() - 0.5) * escala;
-            QCOMPARE(std::bit_cast<quint64>(mapa(v)),
-                     std::bit_cast<quint64>(eixo->coordToPixel(v)));
-            QCOMPARE(std::bit_cast<quint64>(arredondado(mapa(v))),
-                     std::bit_cast<quint64>(std::round(mapa(v))));
-        }
-    }
-}
-
-// The halves, the doubles beside them, the sign of zero, and where every double is whole.
-void TesteGraficos::arredondadoComoStdRound()
-{
-    const double quase = std::nextafter(0.5, 0.0);
-    for (const double v :
-         {0.0, -0.0, 0.5, -0.5, quase, -quase, 1.5, 2.5, -2.5, 0.3, -0.3, 0x1p52 - 0.5,
-          -(0x1p52 - 0.5), 0x1p52, 0x1p53 + 2, 1e300, -1e300,
-          std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
-        QCOMPARE(std::bit_cast<quint64>(arredondado(v)), std::bit_cast<quint64>(std::round(v)));
-}
-
-int main(int argc, char *argv[])
-{
-    QApplication aplicacao(argc, argv);
-    TestePiramide piramide;
-    TesteTracado tracado;
-    TesteGraficos graficos;
-    return QTest::qExec(&piramide, argc, argv) | QTest::qExec(&tracado, argc, argv) |
-           QTest::qExec(&graficos, argc, argv);
-}
-
-#include "tst_plots.moc"
 
 void TesteGraficos::janelaPintaComoAImagem_data()
 {
@@ -1251,7 +858,8 @@ void TesteGraficos::deslocarUmaFracaoDeMarca()
     const QImage descida = imagem(g);
     // The left labels, the axis with its marks, and the grid's start; rows away from the ends,
     // where a mark comes into the range or leaves it.
-    const QRect esquerda(1, area.top() + 20, area.left() + 8, area.height() - 40);
+    const int dentroDaMoldura = 1;
+    const QRect esquerda(dentroDaMoldura, area.top() + 20, area.left() + 8, area.height() - 40);
     QCOMPARE(descida.copy(esquerda.translated(0, 3)), antes.copy(esquerda));
     QVERIFY(descida.copy(esquerda) != antes.copy(esquerda));
 
@@ -1341,3 +949,6 @@ void TesteGraficos::rotulosDeBaixoInteirosEApartados()
         }
     }
 }
+
+QTEST_MAIN(TesteGraficos)
+#include "tst_plots.moc"

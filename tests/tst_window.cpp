@@ -2,8 +2,8 @@
 #include "formatos.h"
 #include "grafico.h"
 #include "janelaDeTeste.h"
-#include "linha.h"
 #include "mensagem.h"
+#include "serie.h"
 #include "unPrincipal.h"
 
 #include <QAccessible>

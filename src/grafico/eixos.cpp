@@ -1,6 +1,6 @@
 #include "eixos.h"
 
-#include "tracado.h"
+#include "caminho.h"
 
 EixosFixos::Camada::Camada(QCustomPlot *plot, QCPAxis *eixo)
     : QCPLayer(plot, QStringLiteral("eixo%1").arg(eixo->axisType())), eixoDaCamada(eixo)
@@ -67,7 +67,7 @@ void EixosFixos::gravar()
 // labels are themselves images blended in, the lines opaque.
 void EixosFixos::draw(QCPPainter *painter)
 {
-    if (!Tracado::podeEscrever(painter)) {
+    if (!caminhoRapido(painter)) {
         for (Camada *camada : std::as_const(camadas))
             camada->desenhar(painter);
         return;

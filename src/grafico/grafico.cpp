@@ -1,12 +1,10 @@
 #include "grafico.h"
 
-#include "eixoInferior.h"
 #include "eixos.h"
 #include "formatos.h"
-#include "grade.h"
-#include "linha.h"
 #include "moldura.h"
 #include "razao.h"
+#include "serie.h"
 
 #include <QApplication>
 #include <QRubberBand>
@@ -36,8 +34,9 @@ public:
     }
 
 protected:
-    // The same few marks come back at nearly every replot; a zoom brings new ones, so the cache
-    // starts afresh once it holds more than a screenful.
+    // The same few marks come back at nearly every drawing; a zoom brings new ones, so the cache
+    // starts afresh once it holds more than a screenful. QT_QPA_PLATFORM=offscreen
+    // build/bench/bench_tick, "tick_us points=10000000", 199 µs with, 219 without.
     QString getTickLabel(double marca, const QLocale &, QChar, int) override
     {
         if (rotulos.size() > 64)
@@ -55,31 +54,25 @@ private:
 };
 
 Grafico::Grafico(const QString &nomeDaSerie, QColor cor, double limite, QWidget *pai)
-    : QCustomPlot(pai), linha(nullptr), marcas(new Marcas), moldura(new Moldura(this)),
-      limite(limite), retanguloDeAmpliacao(new QRubberBand(QRubberBand::Rectangle, this))
+    : QCustomPlot(pai), serieDoGrafico(new Serie(cor, xAxis, yAxis)), marcas(new Marcas),
+      moldura(new Moldura(this)), limite(limite),
+      retanguloDeAmpliacao(new QRubberBand(QRubberBand::Rectangle, this))
 {
-    // The line keeps its key axis, so the bottom axis is replaced first.
-    axisRect()->removeAxis(xAxis);
-    axisRect()->addAxis(QCPAxis::atBottom, new EixoInferior(axisRect()));
-    xAxis->setLayer(QStringLiteral("axes"));
-    xAxis->grid()->setVisible(true);
-    linha = new Linha(cor, xAxis, yAxis);
     // It paints every pixel of its area: nothing beneath it needs repainting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    linha->setObjectName(nomeDaSerie);
-    linha->setName(nomeDaSerie);
-    // The legend is hidden, yet its item for the line would be measured at every replot.
-    linha->removeFromLegend();
+    serieDoGrafico->setObjectName(nomeDaSerie);
+    serieDoGrafico->setName(nomeDaSerie);
+    // The legend is hidden, yet its item for the series would be measured at every drawing.
+    serieDoGrafico->removeFromLegend();
     // Neither draws anything here, yet each would cost a painter save, clip and restore at
-    // every replot.
+    // every drawing.
     selectionRect()->setVisible(false);
     axisRect()->insetLayout()->setVisible(false);
     // Above the axes, so that a value at an end of the range shows over the frame.
-    addLayer(QStringLiteral("linha"), layer(QStringLiteral("axes")), limAbove);
-    linha->setLayer(QStringLiteral("linha"));
+    addLayer(QStringLiteral("serie"), layer(QStringLiteral("axes")), limAbove);
+    serieDoGrafico->setLayer(QStringLiteral("serie"));
     setNotAntialiasedElements(QCP::aeAll);
     setBackground(palette().color(QPalette::Window));
-    new Grade(this);
     eixosFixos = new EixosFixos(this, {yAxis, xAxis2, yAxis2});
     axisRect()->setBackground(Qt::NoBrush);
     for (QCPAxis *eixo : {xAxis, yAxis, xAxis2, yAxis2}) {
@@ -121,8 +114,8 @@ void Grafico::escalar(double fator, const QFont &fonte)
         eixo->setPadding(medida(5));
         eixo->grid()->setPen(caneta(Qt::gray, traco, razaoDasCanetas, Qt::DotLine));
     }
-    linha->setPen(caneta(linha->pen().color(), traco, razaoDasCanetas));
-    // The frame, where a line at an end of the range lies.
+    serieDoGrafico->setPen(caneta(serieDoGrafico->pen().color(), traco, razaoDasCanetas));
+    // The frame, where a value at an end of the range lies.
     folgaDosPontos = std::max(1, traco);
     moldura->usarLargura(std::max(1, traco));
     eixosFixos->invalidar();
@@ -136,9 +129,9 @@ void Grafico::usarSeparadores(Separadores s)
     update();
 }
 
-void Grafico::acrescentar(double y, bool lacuna, bool cortadoDoAnterior)
+void Grafico::acrescentar(double y, Juncao juncao)
 {
-    linha->acrescentar(y, lacuna, cortadoDoAnterior);
+    serieDoGrafico->acrescentar(y, juncao);
     if (!foiAmpliado)
         seguirPontos();
     update(zonaDosPontos());
@@ -146,7 +139,7 @@ void Grafico::acrescentar(double y, bool lacuna, bool cortadoDoAnterior)
 
 void Grafico::limpar()
 {
-    linha->limpar();
+    serieDoGrafico->limpar();
     if (!foiAmpliado)
         seguirPontos();
     update(zonaDosPontos());
@@ -162,9 +155,10 @@ void Grafico::acompanhar(std::size_t pontos)
     update();
 }
 
-// What the points change: the plot with its frame, and the bottom axis below it, whose labels
-// reach past the plot's left edge by half a label. Above the plot nothing follows them; the left
-// margin beside it is repainted too, as the part repainted stays one rectangle.
+// What the points change:
+// - the plot with its frame;
+// - the bottom axis, whose labels reach half a label past the plot's left edge;
+// - the left margin beside them, so that the part repainted stays one rectangle.
 QRect Grafico::zonaDosPontos() const
 {
     const QRect area = axisRect()->rect();
@@ -173,12 +167,12 @@ QRect Grafico::zonaDosPontos() const
     return QRect(QPoint(0, area.top() - folgaDosPontos), rect().bottomRight());
 }
 
-// The bottom axis spans the points present. An axis cannot span nothing, so with fewer than two
-// points it shows 0 to 1, where no line is drawn anyway. Following the last points, it keeps
-// their span from the start, so that the scale stays as the points come.
+// The bottom axis spans:
+// - following the last points, their span from the start, so that the scale stays as they come;
+// - else the points present, or 0 to 1 below two points (an axis cannot span nothing).
 void Grafico::seguirPontos()
 {
-    const std::size_t n = linha->quantidade();
+    const std::size_t n = serieDoGrafico->quantidade();
     if (acompanhados > 1) {
         const std::size_t primeiro = n > acompanhados ? n - acompanhados : 0;
         xAxis->setRange(static_cast<double>(primeiro),
@@ -211,8 +205,8 @@ void Grafico::deslocar(QPoint arrasto)
     foiAmpliado = true;
 }
 
-// The chart is drawn at each paint, straight onto the widget, rather than into QCustomPlot's
-// buffers at a replot and copied from them: the copy of every pixel at each tick is saved.
+// Drawn at each paint straight onto the widget, not replotted into QCustomPlot's buffers and
+// blended from them: eixos.h gives what the buffers cost.
 void Grafico::paintEvent(QPaintEvent *)
 {
     // Moved to a screen of another pixel ratio.
@@ -224,14 +218,9 @@ void Grafico::paintEvent(QPaintEvent *)
     QCPPainter pintor(this);
     if (!pintaComoATela(pintor, devicePixelRatioF()))
         pintor.setMode(QCPPainter::pmNoCaching);
-    desenhar(&pintor);
-}
-
-// As QCustomPlot paints its buffers: the background, then every layer over it.
-void Grafico::desenhar(QCPPainter *pintor)
-{
-    pintor->fillRect(viewport(), mBackgroundBrush);
-    draw(pintor);
+    // As QCustomPlot paints its buffers: the background, then every layer over it.
+    pintor.fillRect(viewport(), mBackgroundBrush);
+    draw(&pintor);
 }
 
 // QCustomPlot would replot into its buffers here; the next paint lays the chart out anew.

@@ -1,13 +1,13 @@
-// One of the three history charts: a line of one point per tick over a fixed vertical range,
+// One of the three history charts: a series of one point per tick over a fixed vertical range,
 // with drag-to-zoom and drag-to-pan.
 #pragma once
 
-#include "eixos.h"
 #include "formatos.h"
+#include "serie.h"
 
 #include <qcustomplot.h>
 
-class Linha;
+class EixosFixos;
 class Moldura;
 class QRubberBand;
 
@@ -22,14 +22,12 @@ public:
     // These only mark the chart for redrawing, so several changes cost one redraw.
     void usarSeparadores(Separadores s);
     void escalar(double fator, const QFont &fonte);
-    // A gap is kept but not drawn: the tangent at its poles. A point cut off is not joined to
-    // the one before it: the tangent after a pole between them.
-    void acrescentar(double y, bool lacuna = false, bool cortadoDoAnterior = false);
+    void acrescentar(double y, Juncao juncao = Juncao::Ligado);
     void limpar();
     // The bottom axis follows the last `pontos` points, scrolling; 0: it spans them all.
     void acompanhar(std::size_t pontos);
 
-    Linha *serie() const { return linha; }
+    Serie *serie() const { return serieDoGrafico; }
     bool ampliado() const { return foiAmpliado; }
 
 signals:
@@ -48,7 +46,6 @@ protected:
 private:
     class Marcas;
 
-    void desenhar(QCPPainter *pintor);
     void seguirPontos();
     QRect zonaDosPontos() const;
     void ampliar(const QRect &retangulo);
@@ -56,7 +53,7 @@ private:
     void deslocar(QPoint arrasto);
     void pedirMenu(QPoint global);
 
-    Linha *linha;
+    Serie *serieDoGrafico;
     QSharedPointer<Marcas> marcas;
     Moldura *moldura;
     EixosFixos *eixosFixos = nullptr;

@@ -1,5 +1,7 @@
 // The values of a growing series with min/max summaries over blocks of 64, 512, 4096, ...
-// values, so that the extremes of any range are found by visiting a few dozen nodes.
+// values, so that the extremes of any range are found by visiting a few dozen nodes:
+// QT_QPA_PLATFORM=offscreen build/bench/bench_tick, "tick_us points=10000000", 199 µs with,
+// 297 reading each range value by value.
 #pragma once
 
 #include <algorithm>

@@ -2,13 +2,6 @@
 
 #include <algorithm>
 
-void Quebras::acrescentar(std::size_t indice, double v, bool cortar)
-{
-    if (cortar)
-        cortarAntes(indice);
-    trechoAtual.incluir(v);
-}
-
 // A pole's point cuts after itself at once; the point after it may ask for the same cut.
 void Quebras::cortarAntes(std::size_t indice)
 {

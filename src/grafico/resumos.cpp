@@ -23,9 +23,9 @@ const Resumos::Resumo &Resumos::coluna(const Piramide &pontos, std::size_t numer
     return resumo;
 }
 
-// The range may only have lost points at its start and gained some at its end. A lost value
-// strictly between the extremes was neither of them, so they stand; one that equalled an extreme
-// may have been the only one, and then the pyramid is asked.
+// The range may only have lost points at its start and gained some at its end:
+// - a lost value strictly between the extremes was neither of them, so they stand;
+// - one that equalled an extreme may have been the only one: then the pyramid is asked.
 bool Resumos::atualizar(Resumo &resumo, const Piramide &pontos, std::size_t de, std::size_t ate)
 {
     if (resumo.de > resumo.ate || de < resumo.de || ate < resumo.ate || de > resumo.ate ||

@@ -1,7 +1,8 @@
-// Each pixel column's extremes and end values as last drawn. As the line grows by a point a tick,
-// a column's points move by one at either end; the column is then brought up to date from those
-// one or two values instead of being looked up again in the series, whose values a long series
-// has long since pushed out of the processor's cache.
+// Each pixel column's extremes and end values as last drawn. As the series grows by a point a
+// tick, a column's points move by one at either end; the column is then brought up to date from
+// those one or two values instead of being looked up again in the series, whose values a long
+// series has long since pushed out of the processor's cache: QT_QPA_PLATFORM=offscreen
+// build/bench/bench_tick, "tick_us points=10000000", 199 µs with, 323 without.
 #pragma once
 
 #include "piramide.h"

@@ -5,9 +5,9 @@
 #include "conversao.h"
 #include "grafico.h"
 #include "gravacao.h"
-#include "linha.h"
 #include "mensagem.h"
 #include "planilha.h"
+#include "serie.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -169,9 +169,9 @@ QString TForm1::gravarNaImpressao(const std::function<QString(double razao)> &gr
 // The header, then a row per point with the three charts' values, which came together.
 QString TForm1::gravarDados(const QString &caminho)
 {
-    const Linha *cossenos = Chart3->serie();
-    const Linha *senos = Chart2->serie();
-    const Linha *tangentes = Chart1->serie();
+    const Serie *cossenos = Chart3->serie();
+    const Serie *senos = Chart2->serie();
+    const Serie *tangentes = Chart1->serie();
     const Separadores s = separadores;
     return gravarLinhas(caminho, angulosDosPontos.quantidade() + 1, [&](std::size_t linha) {
         if (linha == 0)

@@ -504,8 +504,10 @@ void TForm1::acrescentarPontos(const Avaliacao &valores)
     Chart3->acrescentar(static_cast<double>(valores.cosseno));
     Chart2->acrescentar(static_cast<double>(valores.seno));
     // At a pole the value is kept, but the line breaks there.
-    Chart1->acrescentar(static_cast<double>(valores.tangente), !valores.tangenteDefinida,
-                        poloPassado);
+    const Juncao juncao = !valores.tangenteDefinida ? Juncao::Lacuna
+                          : poloPassado             ? Juncao::CortadoDoAnterior
+                                                    : Juncao::Ligado;
+    Chart1->acrescentar(static_cast<double>(valores.tangente), juncao);
 }
 
 void TForm1::limparGraficos()

@@ -1,18 +1,19 @@
-#include "linha.h"
+#include "serie.h"
 
+#include "caminho.h"
 #include "tracado.h"
 
 #include <algorithm>
 #include <cmath>
 
-void Linha::Tracos::vertical(double x, double de, double ate)
+void Serie::Geometria::vertical(double x, double de, double ate)
 {
     // A one-pixel pen lights the rows floor(de) to floor(ate) of a vertical line, but may light
     // none of a line within one row.
     const int primeira = static_cast<int>(std::floor(de));
     const int ultima = static_cast<int>(std::floor(ate));
-    if (!direto || primeira == ultima) {
-        linhas.append(QLineF(x, de, x, ate));
+    if (!colunasDiretas || primeira == ultima) {
+        segmentos.append(QLineF(x, de, x, ate));
         return;
     }
     const QRect coluna(static_cast<int>(x), primeira, 1, ultima - primeira + 1);
@@ -26,7 +27,7 @@ void Linha::Tracos::vertical(double x, double de, double ate)
 
 // The rows one pixel column covers: the vertical runs of its points, clamped to just beyond
 // the visible rows (which leaves the pixels drawn unchanged) and merged where they overlap.
-class Linha::Alturas
+class Serie::Alturas
 {
 public:
     Alturas(double topo, double base) : topo(topo), base(base) {}
@@ -52,7 +53,7 @@ public:
     // A column covered from top to bottom takes nothing more.
     bool completa() const { return cheia; }
 
-    void desenhar(double x, Tracos &tracos)
+    void desenhar(double x, Geometria &geometria)
     {
         if (trechos.size() > 1)
             std::sort(trechos.begin(), trechos.end());
@@ -60,7 +61,7 @@ public:
             auto [de, ate] = trechos[k];
             for (++k; k < trechos.size() && trechos[k].first <= ate; ++k)
                 ate = std::max(ate, trechos[k].second);
-            tracos.vertical(x, de, ate);
+            geometria.vertical(x, de, ate);
         }
     }
 
@@ -71,7 +72,7 @@ private:
     std::vector<std::pair<double, double>> trechos;
 };
 
-Linha::Linha(QColor cor, QCPAxis *eixoX, QCPAxis *eixoY) : QCPAbstractPlottable(eixoX, eixoY)
+Serie::Serie(QColor cor, QCPAxis *eixoX, QCPAxis *eixoY) : QCPAbstractPlottable(eixoX, eixoY)
 {
     setPen(QPen(cor, 0));
     setAntialiased(false);
@@ -79,34 +80,36 @@ Linha::Linha(QColor cor, QCPAxis *eixoX, QCPAxis *eixoY) : QCPAbstractPlottable(
 }
 
 // A gap is a point cut off from both its neighbours: it lights nothing of its own.
-void Linha::acrescentar(double y, bool lacuna, bool cortadoDoAnterior)
+void Serie::acrescentar(double y, Juncao juncao)
 {
     const std::size_t i = pontos.tamanho();
-    quebras.acrescentar(i, y, lacuna || cortadoDoAnterior);
-    if (lacuna)
+    if (juncao != Juncao::Ligado)
+        quebras.cortarAntes(i);
+    quebras.incluir(y);
+    if (juncao == Juncao::Lacuna)
         quebras.cortarAntes(i + 1);
     pontos.acrescentar(y);
 }
 
-void Linha::limpar()
+void Serie::limpar()
 {
     pontos.limpar();
     quebras.limpar();
     resumos.limpar();
 }
 
-QRect Linha::clipRect() const
+QRect Serie::clipRect() const
 {
     return QCPAbstractPlottable::clipRect().adjusted(0, 0, 1, 1);
 }
 
 // Points sit on whole pixel columns, so that all the points of a column share one.
-double Linha::coluna(std::size_t i) const
+double Serie::coluna(std::size_t i) const
 {
     return arredondado(paraX(static_cast<double>(i)));
 }
 
-double Linha::linhaDe(double v) const
+double Serie::linhaDe(double v) const
 {
     return paraY(v);
 }
@@ -114,7 +117,7 @@ double Linha::linhaDe(double v) const
 // The last point, up to limite, in pixel column x (that of point primeiro), and the column of
 // the point after it. The inverse mapping gives an estimate that rounding may put one point
 // off either way; stepping corrects it.
-std::pair<std::size_t, double> Linha::ultimoDaColuna(std::size_t primeiro, double x,
+std::pair<std::size_t, double> Serie::ultimoDaColuna(std::size_t primeiro, double x,
                                                      std::size_t limite) const
 {
     const double estimativa = keyAxis()->pixelToCoord(x + 0.5);
@@ -133,9 +136,9 @@ std::pair<std::size_t, double> Linha::ultimoDaColuna(std::size_t primeiro, doubl
 // The points primeiro..ultimo share column x: each run of them between cuts is a vertical line
 // from its lowest to its highest value, the same pixels as its segments; a run of one point has
 // none. Answers the values of the column's first and last points.
-std::pair<double, double> Linha::desenharColuna(std::size_t primeiro, std::size_t ultimo, double x,
+std::pair<double, double> Serie::desenharColuna(std::size_t primeiro, std::size_t ultimo, double x,
                                                 std::optional<std::size_t> coluna, Alturas &alturas,
-                                                Tracos &tracos)
+                                                Geometria &geometria)
 {
     alturas.limpar();
     const auto incluir = [&](const Piramide::Faixa &f) {
@@ -162,7 +165,7 @@ std::pair<double, double> Linha::desenharColuna(std::size_t primeiro, std::size_
             incluir(pontos.faixa(de, ultimo));
         }
     }
-    alturas.desenhar(x, tracos);
+    alturas.desenhar(x, geometria);
     if (!resumo)
         return {pontos.valor(primeiro), pontos.valor(ultimo)};
     return {de == primeiro ? resumo->valorDe : pontos.valor(primeiro), resumo->valorAte};
@@ -170,7 +173,7 @@ std::pair<double, double> Linha::desenharColuna(std::size_t primeiro, std::size_
 
 // Column by column: the column's vertical runs, joined to the last point of the column before.
 // That lights the same pixels as one segment per pair of neighbouring points.
-void Linha::draw(QCPPainter *painter)
+void Serie::draw(QCPPainter *painter)
 {
     const std::size_t n = pontos.tamanho();
     if (n < 2)
@@ -186,10 +189,11 @@ void Linha::draw(QCPPainter *painter)
     paraX = Mapa(*keyAxis());
     paraY = Mapa(*valueAxis());
 
-    Tracos tracos{.linhas = {}, .colunas = {}, .direto = escreveDireto(painter, pen())};
-    const bool largasDiretas = Tracado::escreveLargoCom(pen()) && Tracado::podeEscrever(painter);
-    tracos.linhas.reserve(2 * area.width() + 4);
-    tracos.colunas.reserve(area.width() + 2);
+    const bool direto = caminhoRapido(painter);
+    Geometria geometria{
+        .segmentos = {}, .colunas = {}, .colunasDiretas = direto && Tracado::escreveCom(pen())};
+    geometria.segmentos.reserve(2 * area.width() + 4);
+    geometria.colunas.reserve(area.width() + 2);
     Alturas alturas(area.top() - 2.0, area.bottom() + 2.0);
     double x = coluna(inicio);
     QPointF anterior;
@@ -202,70 +206,58 @@ void Linha::draw(QCPPainter *painter)
                 ? std::optional(static_cast<std::size_t>(x - area.left() + 2))
                 : std::nullopt;
         const auto [valorDoPrimeiro, valorDoUltimo] =
-            desenharColuna(primeiro, ultimo, x, numero, alturas, tracos);
+            desenharColuna(primeiro, ultimo, x, numero, alturas, geometria);
         if (primeiro > inicio && !quebras.antes(primeiro))
-            tracos.linhas.append(QLineF(anterior, QPointF(x, linhaDe(valorDoPrimeiro))));
+            geometria.segmentos.append(QLineF(anterior, QPointF(x, linhaDe(valorDoPrimeiro))));
         anterior = QPointF(x, linhaDe(valorDoUltimo));
         primeiro = ultimo + 1;
         x = seguinte;
     }
-    if (tracos.direto)
-        escrever(painter, pen().color(), tracos);
-    if (largasDiretas)
-        escreverLargas(painter, pen(), tracos.linhas);
+    if (geometria.colunasDiretas)
+        escrever(painter, pen().color(), geometria);
+    else if (direto && Tracado::escreveLargoCom(pen()))
+        Tracado(painter, pen().color()).segmentosLargos(geometria.segmentos, pen().widthF());
     // Setting up the pen costs the engine more than a few lines: not for none.
-    if (tracos.linhas.isEmpty())
+    if (geometria.segmentos.isEmpty())
         return;
     painter->setPen(pen());
-    painter->drawLines(tracos.linhas);
-}
-
-// Pixels are written straight into the image for a one-pixel solid pen where the painter allows.
-bool Linha::escreveDireto(QCPPainter *painter, const QPen &caneta)
-{
-    return Tracado::escreveCom(caneta) && Tracado::podeEscrever(painter);
+    painter->drawLines(geometria.segmentos);
 }
 
 // The rectangles, and the segments with both ends in the image; the rest is left in
-// tracos.linhas for the painter.
-void Linha::escrever(QCPPainter *painter, QColor cor, Tracos &tracos)
+// geometria.segmentos for the painter.
+void Serie::escrever(QCPPainter *painter, QColor cor, Geometria &geometria)
 {
     Tracado tracado(painter, cor);
     const QRgb rgb = cor.rgba();
-    for (const QRect &r : std::as_const(tracos.colunas))
+    for (const QRect &r : std::as_const(geometria.colunas))
         tracado.retangulo(r, rgb);
     QVector<QLineF> restantes;
-    for (const QLineF &l : std::as_const(tracos.linhas)) {
+    for (const QLineF &l : std::as_const(geometria.segmentos)) {
         if (!tracado.segmento(l))
             restantes.append(l);
     }
-    tracos.linhas.swap(restantes);
+    geometria.segmentos.swap(restantes);
 }
 
-// A wider pen's segments where they lie well within the clip; the rest stay for the painter.
-void Linha::escreverLargas(QCPPainter *painter, const QPen &caneta, QVector<QLineF> &linhas)
-{
-    Tracado(painter, caneta.color()).segmentosLargos(linhas, caneta.widthF());
-}
-
-void Linha::drawLegendIcon(QCPPainter *painter, const QRectF &rect) const
+void Serie::drawLegendIcon(QCPPainter *painter, const QRectF &rect) const
 {
     painter->setPen(pen());
     painter->drawLine(QLineF(rect.left(), rect.center().y(), rect.right(), rect.center().y()));
 }
 
-double Linha::selectTest(const QPointF &, bool, QVariant *) const
+double Serie::selectTest(const QPointF &, bool, QVariant *) const
 {
     return -1;
 }
 
-QCPRange Linha::getKeyRange(bool &foundRange, QCP::SignDomain) const
+QCPRange Serie::getKeyRange(bool &foundRange, QCP::SignDomain) const
 {
     foundRange = pontos.tamanho() > 0;
     return QCPRange(0, foundRange ? static_cast<double>(pontos.tamanho() - 1) : 0);
 }
 
-QCPRange Linha::getValueRange(bool &foundRange, QCP::SignDomain, const QCPRange &) const
+QCPRange Serie::getValueRange(bool &foundRange, QCP::SignDomain, const QCPRange &) const
 {
     const Piramide::Faixa total = pontos.faixaTotal();
     foundRange = !total.vazia();

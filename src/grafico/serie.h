@@ -1,5 +1,7 @@
-// A chart's line drawn from per-column summaries of its values: a redraw costs about the
-// plot's width, however many points the line holds.
+// A chart's series, drawn from per-column summaries of its values: a redraw costs about the
+// plot's width, however many points the series holds. On the fast path (caminho.h) its pixels
+// are written straight into the image (desenho/tracado): QT_QPA_PLATFORM=offscreen
+// build/bench/bench_tick, "tick_us points=10000000", 199 µs with, 417 through the painter.
 #pragma once
 
 #include "mapa.h"
@@ -11,25 +13,31 @@
 
 #include <optional>
 
-class Linha : public QCPAbstractPlottable
+// How a point joins the one before it.
+enum class Juncao {
+    Ligado,
+    // The tangent after a pole that the step passed over.
+    CortadoDoAnterior,
+    // The tangent at a pole: its value is kept but joined to neither neighbour.
+    Lacuna,
+};
+
+class Serie : public QCPAbstractPlottable
 {
     Q_OBJECT
 
 public:
-    Linha(QColor cor, QCPAxis *eixoX, QCPAxis *eixoY);
+    Serie(QColor cor, QCPAxis *eixoX, QCPAxis *eixoY);
 
-    // A gap keeps its value but is not drawn, and no segment joins it to its neighbours; a
-    // point cut off is not joined to the point before it.
-    void acrescentar(double y, bool lacuna, bool cortadoDoAnterior);
+    void acrescentar(double y, Juncao juncao);
     void limpar();
     std::size_t quantidade() const { return pontos.tamanho(); }
     double valor(std::size_t i) const { return pontos.valor(i); }
     bool ehLacuna(std::size_t i) const { return quebras.antes(i) && quebras.antes(i + 1); }
     bool ligadoAoAnterior(std::size_t i) const { return !quebras.antes(i); }
 
-    // The frame's lines lie on the plot area's left and bottom edges and one pixel beyond its
-    // top and right; values at the ends of the ranges lie on them, so the line is drawn over
-    // them too.
+    // The frame's lines lie one pixel beyond the plot's top and right, and values at the ends
+    // of the ranges on them: the series is drawn over them too.
     QRect clipRect() const override;
     double selectTest(const QPointF &pos, bool onlySelectable,
                       QVariant *details = nullptr) const override;
@@ -43,18 +51,16 @@ protected:
 
 private:
     class Alturas;
-    // What one drawing lights: segments, and for a one-pixel pen written straight into the
-    // image the vertical runs of two rows or more as one-pixel-wide rectangles.
-    struct Tracos
+    // What one drawing lights: segments, and, where a one-pixel pen writes straight into the
+    // image, the vertical runs of two rows or more as one-pixel-wide rectangles.
+    struct Geometria
     {
-        QVector<QLineF> linhas;
+        QVector<QLineF> segmentos;
         QVector<QRect> colunas;
-        bool direto;
+        bool colunasDiretas;
         void vertical(double x, double de, double ate);
     };
-    static bool escreveDireto(QCPPainter *painter, const QPen &caneta);
-    static void escrever(QCPPainter *painter, QColor cor, Tracos &tracos);
-    static void escreverLargas(QCPPainter *painter, const QPen &caneta, QVector<QLineF> &linhas);
+    static void escrever(QCPPainter *painter, QColor cor, Geometria &geometria);
 
     double coluna(std::size_t i) const;
     double linhaDe(double v) const;
@@ -62,7 +68,7 @@ private:
                                                   std::size_t limite) const;
     std::pair<double, double> desenharColuna(std::size_t primeiro, std::size_t ultimo, double x,
                                              std::optional<std::size_t> coluna, Alturas &alturas,
-                                             Tracos &tracos);
+                                             Geometria &geometria);
 
     Piramide pontos;
     Quebras quebras;
