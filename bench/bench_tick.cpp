@@ -3,6 +3,15 @@
 // delivers per second and the processor share they take at the design size and at a classroom's
 // 1.75 times it, and one chart's redrawing beside a plain QCustomPlot graph of the same points.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_tick
+//
+// Each figure is printed beside its budget (README, "Speed"); a tick's whole budget at 10 ms is
+// 10,000 µs:
+// - the 10 ms processor share at the design size: at most 1.3 times the 0.053 measured before
+//   the speed mechanisms that did not pay were removed, so 0.069;
+// - at 1.75 times the design size (3.06 times its area): at most 2.5 times the design size's;
+// - a chart's redrawing: at most 0.75 times a tuned stock QCPGraph's at 1e3 points, 0.03 at 1e6;
+// - the tick: flat within 1.3 times from 1e3 to 1e7 points, whole or following;
+// - memory: at most 9 bytes a point.
 #include "grafico.h"
 #include "memoria.h"
 #include "saida.h"
@@ -22,6 +31,21 @@
 #include <vector>
 
 namespace {
+
+// "within" or "OVER" a budget, for a reader scanning the output; a benchmark never fails.
+QString orcamento(double valor, double limite, int casas)
+{
+    return QStringLiteral(" budget<=%1 %2")
+        .arg(cifra(limite, casas),
+             valor <= limite ? QStringLiteral("within") : QStringLiteral("OVER"));
+}
+
+// The slowest median over the quickest, from 1e3 to 1e7 points.
+double planura(const std::vector<double> &medianas)
+{
+    const auto [menor, maior] = std::minmax_element(medianas.begin(), medianas.end());
+    return *maior / *menor;
+}
 
 // Processor time of this thread, which does all the work: steadier than wall time.
 double microssegundosDeProcessador()
@@ -166,9 +190,15 @@ void compararGraficos()
     for (std::size_t k = 0; k < nossos.size(); ++k) {
         const double nosso = mediana(tempos[2 * k]);
         const double comum = mediana(tempos[2 * k + 1]);
-        imprimir(QStringLiteral("chart_us points=%1 ours=%2 qcpgraph=%3 ratio=%4")
-                     .arg(comprimentos[k])
-                     .arg(cifra(nosso, 1), cifra(comum, 1), cifra(nosso / comum, 3)));
+        const double razao = nosso / comum;
+        QString linha = QStringLiteral("chart_us points=%1 ours=%2 qcpgraph=%3 ratio=%4")
+                            .arg(comprimentos[k])
+                            .arg(cifra(nosso, 1), cifra(comum, 1), cifra(razao, 3));
+        if (comprimentos[k] == 1000)
+            linha += orcamento(razao, 0.75, 2);
+        else if (comprimentos[k] == 1000000)
+            linha += orcamento(razao, 0.03, 2);
+        imprimir(linha);
     }
 }
 
@@ -203,12 +233,14 @@ int main(int argc, char *argv[])
         imprimir(QStringLiteral("tick_us ") + cifra(mediana(tempos), 1));
         imprimir(QStringLiteral("ticks_per_second ") + cifra(tiquesPorSegundo(janela), 1));
     }
+    double parcelaNoDesenho = 0;
     {
         TForm1 janela;
         janela.show();
         QCoreApplication::processEvents();
-        imprimir(QStringLiteral("cpu_share interval_ms=10 share=") +
-                 cifra(parcelaDoProcessador(janela, 10), 3));
+        parcelaNoDesenho = parcelaDoProcessador(janela, 10);
+        imprimir(QStringLiteral("cpu_share interval_ms=10 share=") + cifra(parcelaNoDesenho, 3) +
+                 orcamento(parcelaNoDesenho, 0.069, 3));
     }
     {
         // A projector's maximised window: the design scaled by a fraction.
@@ -216,8 +248,11 @@ int main(int argc, char *argv[])
         janela.resize(janela.size() * 1.75);
         janela.show();
         QCoreApplication::processEvents();
-        imprimir(QStringLiteral("cpu_share interval_ms=10 scale=1.75 share=") +
-                 cifra(parcelaDoProcessador(janela, 10), 3));
+        const double parcela = parcelaDoProcessador(janela, 10);
+        const double vezes = parcela / parcelaNoDesenho;
+        imprimir(QStringLiteral("cpu_share interval_ms=10 scale=1.75 share=%1 times_design=%2")
+                     .arg(cifra(parcela, 3), cifra(vezes, 2)) +
+                 orcamento(vezes, 2.5, 1));
     }
     compararGraficos();
 
@@ -242,10 +277,15 @@ int main(int argc, char *argv[])
         for (std::size_t k = 0; k < janelas.size(); ++k)
             tempos[k].push_back(tempoDoTique(*janelas[k]));
     }
-    for (std::size_t k = 0; k < janelas.size(); ++k)
+    std::vector<double> medianas;
+    for (std::size_t k = 0; k < janelas.size(); ++k) {
+        medianas.push_back(mediana(tempos[k]));
         imprimir(QStringLiteral("tick_us points=%1 median=%2")
                      .arg(comprimentos[k])
-                     .arg(cifra(mediana(tempos[k]), 1)));
+                     .arg(cifra(medianas.back(), 1)));
+    }
+    imprimir(QStringLiteral("tick_flatness ") + cifra(planura(medianas), 2) +
+             orcamento(planura(medianas), 1.3, 1));
 
     // The same windows following the last two turns: the tick should not grow with the points.
     for (const auto &janela : janelas)
@@ -257,10 +297,15 @@ int main(int argc, char *argv[])
         for (std::size_t k = 0; k < janelas.size(); ++k)
             tempos[k].push_back(tempoDoTique(*janelas[k]));
     }
-    for (std::size_t k = 0; k < janelas.size(); ++k)
+    medianas.clear();
+    for (std::size_t k = 0; k < janelas.size(); ++k) {
+        medianas.push_back(mediana(tempos[k]));
         imprimir(QStringLiteral("tick_us points=%1 follow=on median=%2")
                      .arg(comprimentos[k])
-                     .arg(cifra(mediana(tempos[k]), 1)));
-    imprimir(QStringLiteral("bytes_per_point ") + cifra(porPonto, 2));
+                     .arg(cifra(medianas.back(), 1)));
+    }
+    imprimir(QStringLiteral("tick_flatness follow=on ") + cifra(planura(medianas), 2) +
+             orcamento(planura(medianas), 1.3, 1));
+    imprimir(QStringLiteral("bytes_per_point ") + cifra(porPonto, 2) + orcamento(porPonto, 9, 0));
     return 0;
 }
