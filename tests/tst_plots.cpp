@@ -11,7 +11,6 @@
 #include "mapa.h"
 #include "piramide.h"
 #include "resumos.h"
-#include "retoque.h"
 #include "setas.h"
 #include "tracado.h"
 #include "unPrincipal.h"
@@ -50,7 +49,6 @@ private slots:
     void pontaForaDaImagemFicaParaOQt();
     void carimboComoODesenho_data();
     void carimboComoODesenho();
-    void retoqueDevolveODesenho();
 };
 
 class TesteGraficos : public JanelaDeTeste
@@ -872,46 +870,6 @@ void TesteTracado::carimboComoODesenho()
     desenho(p);
     p.end();
     QCOMPARE(nossa, doQt);
-}
-
-// A smoothed drawing recorded over a picture and written back over it within a clip: inside the
-// clip, the area recorded and the part compared, the drawing's pixels; elsewhere, the picture's.
-void TesteTracado::retoqueDevolveODesenho()
-{
-    QImage antes(120, 100, QImage::Format_RGB32);
-    antes.fill(QColor(240, 240, 240));
-    QPainter p(&antes);
-    p.fillRect(QRect(30, 0, 20, 100), QColor(0, 128, 0));
-    p.end();
-    QImage depois = antes;
-    p.begin(&depois);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 3.5, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(10.3, 80.6), QPointF(97.1, 12.2));
-    p.end();
-    const QRect area(0, 0, 90, 100);
-    // The picture compared with may be a part of the one written over, laid where it lies.
-    const QRect parteDeAntes(10, 5, 110, 95);
-    const Retoque retoque(antes.copy(parteDeAntes), parteDeAntes.topLeft(), depois, area);
-    const QRect recorte(5, 20, 200, 50);
-    QImage nossa = antes;
-    retoque.aplicar(Tracado(nossa, recorte, Qt::black));
-    int mudados = 0;
-    for (int y = 0; y < nossa.height(); ++y) {
-        for (int x = 0; x < nossa.width(); ++x) {
-            const QPoint ponto(x, y);
-            mudados += area.contains(ponto) && parteDeAntes.contains(ponto) &&
-                       antes.pixel(ponto) != depois.pixel(ponto);
-            const bool retocado =
-                recorte.contains(ponto) && area.contains(ponto) && parteDeAntes.contains(ponto);
-            const QImage &esperada = retocado ? depois : antes;
-            QVERIFY2(nossa.pixel(ponto) == esperada.pixel(ponto),
-                     qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
-        }
-    }
-    // Only the pixels the drawing changed are kept.
-    QVERIFY(mudados > 100);
-    QCOMPARE(retoque.pixels(), mudados);
 }
 
 void TesteGraficos::comoODoQCustomPlot_data()

@@ -6,7 +6,7 @@
 #include "grade.h"
 #include "linha.h"
 #include "moldura.h"
-#include "razao.h"
+#include "pintaComoATela.h"
 
 #include <QApplication>
 #include <QRubberBand>
