@@ -97,15 +97,27 @@ void Figura::pintar(QPainter &p, const QRegion &parte, const Escala &escala,
                     const Aparencia &aparencia)
 {
     p.save();
-    p.setClipRegion(parte);
     if (pintaComoATela(p, aparencia.razaoDePixels)) {
-        atualizarFiguraEstatica(escala, aparencia);
-        p.drawPixmap(regiao(escala).topLeft(), figuraEstatica);
+        colarFiguraEstatica(p, parte, escala, aparencia);
     } else {
+        p.setClipRegion(parte);
         desenharFiguraEstatica(p, escala, aparencia);
     }
+    p.setClipRegion(parte);
     desenharSobreOCirculo(p, escala, aparencia);
     p.restore();
+}
+
+// A rectangle of the part at a time: under a clip of several, Qt hands the copy to its worker
+// threads and waits for them, which costs more than the copy.
+void Figura::colarFiguraEstatica(QPainter &p, const QRegion &parte, const Escala &escala,
+                                 const Aparencia &aparencia)
+{
+    atualizarFiguraEstatica(escala, aparencia);
+    for (const QRect &r : parte) {
+        p.setClipRect(r);
+        p.drawPixmap(regiao(escala).topLeft(), figuraEstatica);
+    }
 }
 
 // Where the radius and its projections lie in the window, with room for the pen: all that a

@@ -98,6 +98,8 @@ private:
     std::optional<QLine> prolongamento() const;
     void prepararCaneta(QPainter &p, QColor fundo) const;
     static void emPixelsDoDesenho(QPainter &p, const Escala &escala);
+    void colarFiguraEstatica(QPainter &p, const QRegion &parte, const Escala &escala,
+                             const Aparencia &aparencia);
     void atualizarFiguraEstatica(const Escala &escala, const Aparencia &aparencia);
     void desenharFiguraEstatica(QPainter &p, const Escala &escala,
                                 const Aparencia &aparencia) const;
