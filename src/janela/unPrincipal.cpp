@@ -401,9 +401,10 @@ void TForm1::escrever(QLabel *rotulo, const QString &texto)
         rotulo->resize(tamanho);
 }
 
-// As the radius turns, the readouts come back to the same texts: each is measured once. A day of
-// odd steps brings more texts than a lesson, so the widths start afresh past a few revolutions'
-// worth.
+// As the radius turns, the readouts come back to the same texts: each is measured once. Its gain
+// is about 1 us of a tick of 190, below what bench_tick's tick_us and cpu_share can tell; under
+// perf, text shaping takes 2.9% of a tick's samples with it and 3.8% without. A day of odd steps
+// brings more texts than a lesson, so the widths start afresh past a few revolutions' worth.
 int TForm1::larguraDoTexto(const QLabel *rotulo, const QString &texto)
 {
     if (larguras.size() > 8192)
