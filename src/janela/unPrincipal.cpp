@@ -262,7 +262,7 @@ QLabel *TForm1::criarRotulo(QWidget *pai, const Definicao &d)
 {
     auto *rotulo = definir(new QLabel(pai), d);
     rotulo->setTextFormat(Qt::PlainText);
-    // Opaque: the window need not paint beneath a readout that changes.
+    // Opaque, as the design's labels are: the window colour fills around the text.
     rotulo->setAutoFillBackground(true);
     QPalette paleta = rotulo->palette();
     paleta.setColor(QPalette::WindowText, d.cor);
