@@ -1,11 +1,9 @@
 // The window on a classroom display: the design scaled to any window size, text at any pixel
 // ratio, Qt's own texts in Portuguese, the icon and Enter in the angle box.
-#include "angulo.h"
 #include "barra.h"
 #include "fonte.h"
 #include "grafico.h"
 #include "janelaDeTeste.h"
-#include "leiaute.h"
 #include "setas.h"
 #include "traducao.h"
 #include "unPrincipal.h"
@@ -28,9 +26,6 @@ private slots:
     void textoEmQualquerRazao();
     void leiturasComoAsDoQt_data();
     void leiturasComoAsDoQt();
-    void leiauteSomadoComoODoQt_data();
-    void leiauteSomadoComoODoQt();
-    void leiauteSomadoDeixaAoQtOQueEleJunta();
     void rotulosComoOsDoQt_data();
     void rotulosComoOsDoQt();
     void figuraEmDobro();
@@ -119,8 +114,8 @@ private:
     }
 };
 
-// Every readout looks, and is as wide, as Qt's own label with its text, shaped. The design's font
-// kerns none of their pairs, the outline font of a larger window kerns "11", "r," and others.
+// Every readout looks, and is as wide, as Qt's own label with its text, its width measured once
+// per text: the outline font of a larger window kerns "11", "r," and others.
 void TesteTela::leiturasComoAsDoQt_data()
 {
     QTest::addColumn<double>("escala");
@@ -145,80 +140,6 @@ void TesteTela::leiturasComoAsDoQt()
         QCOMPARE(leitura->width(),
                  QFontMetrics(leitura->font()).horizontalAdvance(leitura->text()));
     }
-}
-
-void TesteTela::leiauteSomadoComoODoQt_data()
-{
-    QTest::addColumn<QFont>("fonte");
-    QTest::addColumn<QString>("caracteres");
-    QTest::addColumn<bool>("vale");
-    const QString leituras = caracteresDasLeituras(ptBR);
-    QTest::newRow("design") << fonteNaEscala(1, 1, {}) << leituras << true;
-    // Outline fonts kern "11" and "r,".
-    for (double escala : {1.25, 1.75, 2.0, 3.5})
-        QTest::addRow("outline, %.2f times", escala)
-            << fonteNaEscala(escala, 1, {}) << leituras << true;
-    // As the window narrows its font where a caption would run past its place.
-    QFont estreitada = fonteNaEscala(1.75, 1, {});
-    estreitada.setStretch(73);
-    QTest::newRow("outline, narrowed") << estreitada << leituras << true;
-    QFont mono(QStringLiteral("DejaVu Sans Mono"));
-    mono.setPixelSize(13);
-    // Advances in fractions of a pixel, which the sum must round as Qt does.
-    QTest::newRow("monospaced") << mono << leituras << true;
-    // "ff" and "fi" are ligatures, "ffi" a third, and "f" kerns with many: too much to leave out.
-    QFont serifada(QStringLiteral("DejaVu Serif"));
-    serifada.setPixelSize(20);
-    QTest::newRow("ligatures") << serifada << leituras + QStringLiteral("f") << false;
-}
-
-// A readout's text measured and drawn from the characters' advances and the kerning of their
-// pairs is as wide, and looks, as Qt lays it out, in any font where the layout holds.
-void TesteTela::leiauteSomadoComoODoQt()
-{
-    QFETCH(QFont, fonte);
-    QFETCH(QString, caracteres);
-    QFETCH(bool, vale);
-    const LeiauteSomado leiaute = LeiauteSomado::para(fonte, caracteres);
-    const QFontMetrics medidas(fonte);
-    const QRect area(0, 0, 40 * medidas.averageCharWidth(), medidas.height() + 3);
-    QList<int> angulos{-1234567, 2147483647, -2147483647 - 1};
-    for (int angulo = -200; angulo <= 1200; angulo += 3)
-        angulos.append(angulo);
-    for (int angulo : angulos) {
-        const Leituras leituras = leiturasDe(angulo, avaliar(angulo), ptBR);
-        for (const QString &texto :
-             {leituras.angulo, leituras.cosseno, leituras.seno, leituras.tangente}) {
-            const std::optional<int> largura = leiaute.largura(texto);
-            const std::optional<QGlyphRun> glifos = leiaute.glifos(texto);
-            QCOMPARE(largura.has_value(), vale);
-            QCOMPARE(glifos.has_value(), vale);
-            if (!vale)
-                continue;
-            QCOMPARE(*largura, medidas.horizontalAdvance(texto));
-            QImage doQt(area.size(), QImage::Format_RGB32);
-            doQt.fill(Qt::white);
-            QImage somado = doQt;
-            QPainter pintor(&doQt);
-            pintor.setFont(fonte);
-            pintor.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, texto);
-            pintor.end();
-            QPainter(&somado).drawGlyphRun(leiaute.origemCentrada(area), *glifos);
-            QVERIFY2(somado == doQt, qPrintable(texto));
-        }
-    }
-}
-
-// Where a font does more than kern a pair at a time, the texts that show it are left to Qt and
-// the others still summed: the design's font draws "..." as one glyph.
-void TesteTela::leiauteSomadoDeixaAoQtOQueEleJunta()
-{
-    const QFont fonte = fonteNaEscala(1, 1, {});
-    const LeiauteSomado leiaute = LeiauteSomado::para(fonte, caracteresDasLeituras(ptBR));
-    QVERIFY(!leiaute.largura(QStringLiteral("1...2")));
-    QVERIFY(!leiaute.glifos(QStringLiteral("...")));
-    QCOMPARE(leiaute.largura(QStringLiteral("1.234.567")),
-             QFontMetrics(fonte).horizontalAdvance(QStringLiteral("1.234.567")));
 }
 
 void TesteTela::rotulosComoOsDoQt_data()

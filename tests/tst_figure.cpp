@@ -216,7 +216,7 @@ void TesteFigura::janelaPintaComoAImagem_data()
 // The window's own repaints after each tick show what a grab of the window shows. The figure and
 // the charts, written where the painter allows, are what Qt draws where nothing can be written:
 // on an image of another format (where the buttons' shading differs by a shade). Each angle comes
-// twice: the second time the figure writes what it recorded the first.
+// twice, over what other angles left.
 void TesteFigura::janelaPintaComoAImagem()
 {
     QFETCH(double, fator);
@@ -230,8 +230,8 @@ void TesteFigura::janelaPintaComoAImagem()
     }
 }
 
-// A window wider at the same scale moves the design sideways: what was recorded at the old
-// place is not written at the new one.
+// A window wider at the same scale moves the design sideways: the static picture kept for the
+// scale is laid at the new place.
 void TesteFigura::figuraSegueAJanelaNaMesmaEscala()
 {
     janela->resize(janela->size() * 1.5);

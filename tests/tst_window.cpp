@@ -73,17 +73,17 @@ void TesteJanela::controles_data()
                           const QString &texto, QColor cor) {
         QTest::newRow(nome) << classe << pai << lugar << texto << cor;
     };
-    linha("Label1", "Rotulo", "Form1", {176, 440, 3, 13}, "", preto);
-    linha("Label2", "Rotulo", "Form1", {176, 456, 3, 13}, "", QColor(0, 0, 255));
-    linha("Label3", "Rotulo", "Form1", {176, 472, 3, 13}, "", QColor(255, 0, 0));
-    linha("Label4", "Rotulo", "Form1", {128, 440, 36, 13}, "Angulo:", preto);
-    linha("Label5", "Rotulo", "Form1", {128, 456, 21, 13}, "Cos:", preto);
-    linha("Label6", "Rotulo", "Form1", {128, 472, 22, 13}, "Sen:", preto);
-    linha("Label7", "Rotulo", "Form1", {128, 488, 22, 13}, "Tan:", preto);
-    linha("Label8", "Rotulo", "Form1", {176, 488, 3, 13}, "", QColor(0, 128, 0));
-    linha("Label9", "Rotulo", "Form1", {304, 472, 31, 13}, "Inc. (°)", preto);
-    linha("Label10", "Rotulo", "Form1", {352, 472, 40, 13}, "Inc. (ms)", preto);
-    linha("Label11", "Rotulo", "Panel1", {8, 8, 139, 13}, "Escolha um ângulo em graus:", preto);
+    linha("Label1", "QLabel", "Form1", {176, 440, 3, 13}, "", preto);
+    linha("Label2", "QLabel", "Form1", {176, 456, 3, 13}, "", QColor(0, 0, 255));
+    linha("Label3", "QLabel", "Form1", {176, 472, 3, 13}, "", QColor(255, 0, 0));
+    linha("Label4", "QLabel", "Form1", {128, 440, 36, 13}, "Angulo:", preto);
+    linha("Label5", "QLabel", "Form1", {128, 456, 21, 13}, "Cos:", preto);
+    linha("Label6", "QLabel", "Form1", {128, 472, 22, 13}, "Sen:", preto);
+    linha("Label7", "QLabel", "Form1", {128, 488, 22, 13}, "Tan:", preto);
+    linha("Label8", "QLabel", "Form1", {176, 488, 3, 13}, "", QColor(0, 128, 0));
+    linha("Label9", "QLabel", "Form1", {304, 472, 31, 13}, "Inc. (°)", preto);
+    linha("Label10", "QLabel", "Form1", {352, 472, 40, 13}, "Inc. (ms)", preto);
+    linha("Label11", "QLabel", "Panel1", {8, 8, 139, 13}, "Escolha um ângulo em graus:", preto);
     linha("r_cos", "Barra", "Form1", {1, 1, 0, 0}, "", preto);
     linha("r_sen", "Barra", "Form1", {1, 1, 0, 0}, "", preto);
     linha("r_tan", "Barra", "Form1", {1, 1, 0, 0}, "", preto);

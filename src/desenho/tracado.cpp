@@ -134,11 +134,6 @@ bool Tracado::podeEscrever(QPainter *painter)
            painter->compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
-QImage::Format Tracado::formatoDe(QPainter *painter)
-{
-    return destinoDe(painter)->imagem->format();
-}
-
 Tracado::Tracado(QPainter *painter, QColor cor) : Tracado(*destinoDe(painter), cor) {}
 
 bool Tracado::segmento(const QLineF &noPintor)
@@ -165,17 +160,6 @@ bool Tracado::segmento(const QLineF &noPintor)
     else
         percorrer(x1, y1, x2, y2, [this](int x, int y) { pixel(x, y); });
     return true;
-}
-
-void Tracado::cores(QPoint inicio, const QRgb *cores, int quantas) const
-{
-    const QPoint p = inicio + deslocamento;
-    if (p.y() < recorte.top() || p.y() > recorte.bottom())
-        return;
-    const int de = std::max(p.x(), recorte.left());
-    const int ate = std::min(p.x() + quantas - 1, recorte.right());
-    if (de <= ate)
-        std::copy(cores + (de - p.x()), cores + (ate - p.x()) + 1, pixels + p.y() * porLinha + de);
 }
 
 // The engine lengthens the line by half its width at both ends, then fills the rectangle around

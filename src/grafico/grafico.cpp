@@ -3,7 +3,7 @@
 #include "eixos.h"
 #include "formatos.h"
 #include "moldura.h"
-#include "razao.h"
+#include "pintaComoATela.h"
 #include "serie.h"
 
 #include <QApplication>

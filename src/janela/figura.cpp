@@ -1,9 +1,7 @@
 #include "figura.h"
 
 #include "angulo.h"
-#include "razao.h"
-#include "retoque.h"
-#include "tracado.h"
+#include "pintaComoATela.h"
 
 #include <QPainter>
 
@@ -92,145 +90,37 @@ int Figura::direcaoEmGraus(QPoint naJanela, const Escala &escala)
     return graus == -180 ? 180 : graus;
 }
 
-// The static figure; after a tick, the radius to the point on the circle, the axes over it
-// as the figure draws them, and the radius's dotted projections. The pictures are laid a
-// rectangle of the part at a time: under a clip of several, Qt hands each long blend to other
-// threads and waits for them, which costs more than the blend. Where the painter's pixels can be
-// written, what a point's drawing left is written again as it was first recorded.
+// One drawing for the screen, an image at other pixels and a vector file: the static figure,
+// then the arc, radius, axes and projections over it, within `parte`. Its one fast path: where
+// the painter paints as the screen does, the static figure is its kept picture. Measured with
+// bench_tick against drawing it each time (medians of 3): cpu_share 5.7% -> 5.2% at 1x and
+// 13.0% -> 11.0% at 1.75x, tick_us points=10000000 223 -> 199.
 void Figura::pintar(QPainter &p, const QRegion &parte, const Escala &escala,
                     const Aparencia &aparencia)
 {
-    if (!pintaComoATela(p, aparencia.razaoDePixels)) {
-        p.save();
-        p.setClipRegion(parte);
-        pintarTudo(p, escala, aparencia);
-        p.restore();
-        return;
+    p.save();
+    p.setClipRegion(parte);
+    if (pintaComoATela(p, aparencia.razaoDePixels))
+        colarFiguraEstatica(p, parte, escala, aparencia);
+    else
+        desenharFiguraEstatica(p, escala, aparencia);
+    desenharSobreOCirculo(p, escala, aparencia);
+    p.restore();
+}
+
+// A rectangle of the part at a time: under a clip of several, Qt hands the copy to its worker
+// threads and waits for them. Against one copy under the whole part (bench_tick, medians of 3):
+// cpu_share 8.4% -> 5.2% at 1x and 15.1% -> 11.0% at 1.75x, tick_us points=10000000 292 -> 199.
+// The clip is left as it came.
+void Figura::colarFiguraEstatica(QPainter &p, const QRegion &parte, const Escala &escala,
+                                 const Aparencia &aparencia)
+{
+    atualizarFiguraEstatica(escala, aparencia);
+    for (const QRect &r : parte) {
+        p.setClipRect(r);
+        p.drawPixmap(regiao(escala).topLeft(), figuraEstatica);
     }
-    const QPoint origem = regiao(escala).topLeft();
-    figuraEstaticaPronta(escala, aparencia);
-    const QRegion sobreORaio = pontoNoCirculo ? parte & areaDoRaio(escala) : QRegion();
-    const Retoque *quadro =
-        sobreORaio.isEmpty() ? nullptr : quadroPronto(p, *sobreORaio.begin(), escala, aparencia);
-    // Where Qt draws the radius, the picture beneath it is the one without smoothed axes.
-    const QRegion semEixos = quadro ? QRegion() : sobreORaio;
-    for (const QRect &r : parte.subtracted(semEixos))
-        emRetangulo(p, r, [&] { p.drawPixmap(origem, figuraComEixos); });
-    for (const QRect &r : semEixos)
-        emRetangulo(p, r, [&] { p.drawPixmap(origem, figuraEstatica); });
-    if (quadro) {
-        for (const QRect &r : sobreORaio)
-            emRetangulo(p, r, [&] { quadro->aplicar(Tracado(&p, Qt::black)); });
-    } else if (!sobreORaio.isEmpty()) {
-        desenharSobreORaio(p, sobreORaio, escala, aparencia);
-    }
-}
-
-// The radius is stroked once over all of the part it reaches, the axes laid over it a rectangle
-// at a time.
-void Figura::desenharSobreORaio(QPainter &p, const QRegion &sobreORaio, const Escala &escala,
-                                const Aparencia &aparencia)
-{
-    const QPoint origem = regiao(escala).topLeft();
-    const QPoint ponto = pontoNoCirculo->desvios.ponto();
-    p.save();
-    p.setClipRegion(sobreORaio);
-    prepararCaneta(p, aparencia.fundo);
-    emPixelsDoDesenho(p, escala);
-    if (notaveis)
-        desenharArco(p, pontoNoCirculo->angulo);
-    desenharRaio(p, ponto);
-    p.restore();
-    for (const QRect &r : sobreORaio)
-        emRetangulo(p, r, [&] {
-            prepararCaneta(p, aparencia.fundo);
-            redesenharEixos(p, origem, escala);
-        });
-    p.save();
-    p.setClipRegion(sobreORaio);
-    emPixelsDoDesenho(p, escala);
-    if (const std::optional<QLine> linha = prolongamento())
-        desenharPontilhada(p, *linha);
-    desenharProjecoes(p, ponto);
-    p.restore();
-}
-
-// What the point's drawing leaves over the picture with the axes, recorded the first time the
-// point is shown: drawn by Qt onto a copy of the window's pixels around the radius, at the very
-// coordinates and on a device of the size the window has. None where the painter's pixels cannot be
-// written, nor for the sharp lines of a whole scale.
-const Retoque *Figura::quadroPronto(QPainter &p, const QRect &umRetangulo, const Escala &escala,
-                                    const Aparencia &aparencia)
-{
-    p.save();
-    p.setClipRect(umRetangulo);
-    const bool escreve = Tracado::podeEscrever(&p);
-    const QImage::Format formato = escreve ? Tracado::formatoDe(&p) : QImage::Format_Invalid;
-    p.restore();
-    // Sharp lines cost Qt less than recording them would.
-    if (!escreve || aparencia.razaoDePixels != 1 || escala.fator == std::round(escala.fator))
-        return nullptr;
-    const ChaveDoQuadro chave{.desvios = {pontoNoCirculo->desvios.cx, pontoNoCirculo->desvios.sy,
-                                          notaveis ? pontoNoCirculo->desvios.ty : 0},
-                              .naVolta = notaveis ? pontoNoCirculo->angulo % 360 : 0,
-                              .notaveis = notaveis,
-                              .origem = escala.origem,
-                              .formato = formato};
-    if (const auto q = quadros.constFind(chave); q != quadros.constEnd())
-        return &*q;
-    // Whole degrees give a few hundred points; should more come, all are dropped and recorded
-    // again as they return.
-    if (quadros.size() >= maximoDeQuadros)
-        quadros.clear();
-    // Qt's dashes at the clip's edge take a shade from where it lies: the clip is the one a whole
-    // repaint gives.
-    const QRect area = areaDoRaio(escala) & regiao(escala);
-    // Of the painter's own size: Qt skips the dashes of a long line that lie off the device.
-    // Kept from one point to the next, as is the picture it is compared with.
-    const QSize tamanho(p.device()->width(), p.device()->height());
-    if (rascunho.size() != tamanho || rascunho.format() != formato)
-        rascunho = QImage(tamanho, formato);
-    if (referencia.format() != formato)
-        referencia = figuraComEixos.toImage().convertToFormat(formato);
-    const QPoint origem = regiao(escala).topLeft();
-    QPainter q(&rascunho);
-    q.setClipRect(area);
-    q.drawPixmap(origem, figuraEstatica);
-    desenharSobreORaio(q, area, escala, aparencia);
-    q.end();
-    return &*quadros.insert(chave, Retoque(referencia, origem, rascunho, area));
-}
-
-// `desenhar` clipped to one rectangle, the painter's state kept.
-void Figura::emRetangulo(QPainter &p, const QRect &r, const std::function<void()> &desenhar)
-{
-    p.save();
-    p.setClipRect(r);
-    desenhar();
-    p.restore();
-}
-
-// A vector file, or an image at other pixels than the screen's, gets every line drawn, each
-// once, rather than pictures cached at the screen's pixels.
-void Figura::pintarTudo(QPainter &p, const Escala &escala, const Aparencia &aparencia)
-{
-    p.save();
-    p.fillRect(regiao(escala), aparencia.fundo);
-    prepararCaneta(p, aparencia.fundo);
-    p.setFont(aparencia.fonte);
-    desenharRotulosDosEixos(p, escala);
-    emPixelsDoDesenho(p, escala);
-    desenharCirculo(p);
-    if (pontoNoCirculo && notaveis)
-        desenharArco(p, pontoNoCirculo->angulo);
-    if (pontoNoCirculo)
-        desenharRaio(p, pontoNoCirculo->desvios.ponto());
-    DesenhaEixos(p, centro.x(), centro.y(), raio);
-    if (const std::optional<QLine> linha = prolongamento())
-        desenharPontilhada(p, *linha);
-    if (pontoNoCirculo)
-        desenharProjecoes(p, pontoNoCirculo->desvios.ponto());
-    p.restore();
+    p.setClipRegion(parte);
 }
 
 // Where the radius and its projections lie in the window, with room for the pen: all that a
@@ -261,6 +151,8 @@ std::optional<QLine> Figura::prolongamento() const
     return QLine(d.cx > 0 ? d.ponto() : centro, tangente);
 }
 
+// Opaque background mode: Qt rasterises the thin circle of the first paint otherwise in
+// transparent mode, and the design's pixels are the opaque mode's.
 void Figura::prepararCaneta(QPainter &p, QColor fundo) const
 {
     p.setBrush(fundo);
@@ -277,72 +169,58 @@ void Figura::emPixelsDoDesenho(QPainter &p, const Escala &escala)
     p.setRenderHint(QPainter::Antialiasing, escala.fator != std::round(escala.fator));
 }
 
-// The static figure (labels, circle, axes) with the pen the last drawing left, kept as a
-// picture until what it is drawn with changes: a tick repaints only around the radius. Smoothed
-// axes would darken their edges where stroked twice, once in the picture and once over the
-// radius: they are left out of it and laid once over whatever lies beneath at every paint.
-void Figura::figuraEstaticaPronta(const Escala &escala, const Aparencia &aparencia)
+// Kept until what it is drawn with changes: a tick repaints only around the radius.
+void Figura::atualizarFiguraEstatica(const Escala &escala, const Aparencia &aparencia)
 {
     const Chave chave{.fator = escala.fator, .aparencia = aparencia, .caneta = larguraDaCaneta};
     if (!figuraEstatica.isNull() && chave == chaveDaFiguraEstatica)
         return;
     chaveDaFiguraEstatica = chave;
-    quadros.clear();
-    referencia = {};
     const QRect area = regiao(escala);
-    const auto desenharEixos = [this, &area, &escala, &aparencia](QPainter &q) {
-        q.translate(-area.topLeft());
-        prepararCaneta(q, aparencia.fundo);
-        emPixelsDoDesenho(q, escala);
-        DesenhaEixos(q, centro.x(), centro.y(), raio);
-    };
-    eixosGravados = Carimbo(area.size(), desenharEixos);
-    eixosSuavizados = {};
-    if (!eixosGravados.opaco()) {
-        eixosSuavizados =
-            QImage(area.size() * aparencia.razaoDePixels, QImage::Format_ARGB32_Premultiplied);
-        eixosSuavizados.setDevicePixelRatio(aparencia.razaoDePixels);
-        eixosSuavizados.fill(Qt::transparent);
-        QPainter q(&eixosSuavizados);
-        desenharEixos(q);
-    }
     figuraEstatica = QPixmap(area.size() * aparencia.razaoDePixels);
     figuraEstatica.setDevicePixelRatio(aparencia.razaoDePixels);
-    figuraEstatica.fill(aparencia.fundo);
     QPainter p(&figuraEstatica);
     p.translate(-area.topLeft());
+    desenharFiguraEstatica(p, escala, aparencia);
+}
+
+// The background, the axes' labels and the circle, with the pen the last drawing left.
+void Figura::desenharFiguraEstatica(QPainter &p, const Escala &escala,
+                                    const Aparencia &aparencia) const
+{
+    p.save();
+    p.fillRect(regiao(escala), aparencia.fundo);
     prepararCaneta(p, aparencia.fundo);
     p.setFont(aparencia.fonte);
     desenharRotulosDosEixos(p, escala);
     emPixelsDoDesenho(p, escala);
     desenharCirculo(p);
-    if (eixosSuavizados.isNull())
-        DesenhaEixos(p, centro.x(), centro.y(), raio);
-    p.end();
-    figuraComEixos = figuraEstatica;
-    if (!eixosSuavizados.isNull()) {
-        figuraComEixos = figuraEstatica.copy();
-        QPainter q(&figuraComEixos);
-        q.drawImage(QPoint(), eixosSuavizados);
-    }
+    p.restore();
 }
 
-// The axes over the radius: smoothed ones laid once; sharp ones as the static figure recorded
-// them, written again where the painter allows, for two wide strokes of the whole axes at every
-// tick.
-void Figura::redesenharEixos(QPainter &p, QPoint origem, const Escala &escala)
+// The axes cross the radius; the projections and the radius's way on lie over them, clipped to
+// the radius's area: where Qt's dotted lines meet the clip's edge their dots shift with it, and a
+// tick's repaint must light the pixels a whole repaint does.
+void Figura::desenharSobreOCirculo(QPainter &p, const Escala &escala,
+                                   const Aparencia &aparencia) const
 {
-    if (!eixosSuavizados.isNull()) {
-        p.drawImage(origem, eixosSuavizados);
-        return;
-    }
-    if (eixosGravados.opaco() && Tracado::podeEscrever(&p)) {
-        eixosGravados.aplicar(&p, origem);
-        return;
-    }
     p.save();
+    prepararCaneta(p, aparencia.fundo);
     emPixelsDoDesenho(p, escala);
+    if (pontoNoCirculo && notaveis)
+        desenharArco(p, pontoNoCirculo->angulo);
+    if (pontoNoCirculo)
+        desenharRaio(p, pontoNoCirculo->desvios.ponto());
     DesenhaEixos(p, centro.x(), centro.y(), raio);
+    p.restore();
+    if (!pontoNoCirculo)
+        return;
+    p.save();
+    p.setClipRect(areaDoRaio(escala), Qt::IntersectClip);
+    emPixelsDoDesenho(p, escala);
+    if (const std::optional<QLine> linha = prolongamento())
+        desenharPontilhada(p, *linha);
+    desenharProjecoes(p, pontoNoCirculo->desvios.ponto());
     p.restore();
 }
 
@@ -399,12 +277,13 @@ void Figura::desenharArco(QPainter &p, std::int32_t angulo)
     p.restore();
 }
 
-// A 1-pixel dotted line; the gaps take the brush colour.
+// A 1-pixel dotted line; its gaps show what lies beneath.
 void Figura::desenharPontilhada(QPainter &p, const QLine &linha)
 {
     QPen pontilhada(Qt::black, 1);
     pontilhada.setDashPattern({3, 3});
     p.setPen(pontilhada);
+    p.setBackgroundMode(Qt::TransparentMode);
     p.drawLine(linha);
 }
 

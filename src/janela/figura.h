@@ -2,23 +2,16 @@
 // left, and the static picture it paints under the radius, its axes and its projections.
 #pragma once
 
-#include "carimbo.h"
 #include "escala.h"
-#include "retoque.h"
 
 #include <QColor>
 #include <QFont>
-#include <QHash>
-#include <QImage>
 #include <QLine>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
 
-#include <functional>
-
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -94,23 +87,6 @@ private:
         bool operator==(const Chave &) const = default;
     };
 
-    // What a point's drawing depends on beyond the static picture's key.
-    struct ChaveDoQuadro
-    {
-        std::array<int, 3> desvios;
-        int naVolta;
-        bool notaveis;
-        QPoint origem;
-        QImage::Format formato;
-        bool operator==(const ChaveDoQuadro &) const = default;
-        friend size_t qHash(const ChaveDoQuadro &c, size_t semente)
-        {
-            return qHashMulti(semente, c.desvios[0], c.desvios[1], c.desvios[2], c.naVolta,
-                              c.notaveis, c.origem.x(), c.origem.y(), c.formato);
-        }
-    };
-    static constexpr qsizetype maximoDeQuadros = 1440;
-
     // What is drawn over the static picture, in design pixels.
     struct Ponto
     {
@@ -122,14 +98,12 @@ private:
     std::optional<QLine> prolongamento() const;
     void prepararCaneta(QPainter &p, QColor fundo) const;
     static void emPixelsDoDesenho(QPainter &p, const Escala &escala);
-    void figuraEstaticaPronta(const Escala &escala, const Aparencia &aparencia);
-    const Retoque *quadroPronto(QPainter &p, const QRect &umRetangulo, const Escala &escala,
-                                const Aparencia &aparencia);
-    void desenharSobreORaio(QPainter &p, const QRegion &sobreORaio, const Escala &escala,
-                            const Aparencia &aparencia);
-    void pintarTudo(QPainter &p, const Escala &escala, const Aparencia &aparencia);
-    static void emRetangulo(QPainter &p, const QRect &r, const std::function<void()> &desenhar);
-    void redesenharEixos(QPainter &p, QPoint origem, const Escala &escala);
+    void colarFiguraEstatica(QPainter &p, const QRegion &parte, const Escala &escala,
+                             const Aparencia &aparencia);
+    void atualizarFiguraEstatica(const Escala &escala, const Aparencia &aparencia);
+    void desenharFiguraEstatica(QPainter &p, const Escala &escala,
+                                const Aparencia &aparencia) const;
+    void desenharSobreOCirculo(QPainter &p, const Escala &escala, const Aparencia &aparencia) const;
     static void desenharRotulosDosEixos(QPainter &p, const Escala &escala);
     static void desenharCirculo(QPainter &p);
     static void desenharRaio(QPainter &p, QPoint ponto);
@@ -145,16 +119,5 @@ private:
     std::optional<Ponto> pontoNoCirculo;
     bool notaveis = false;
     QPixmap figuraEstatica;
-    // With the smoothed axes laid over it: what is seen away from the radius.
-    QPixmap figuraComEixos;
     Chave chaveDaFiguraEstatica;
-    // What each point shown left over the picture with the axes, while the static key holds;
-    // where it is drawn, and that picture to compare with.
-    QHash<ChaveDoQuadro, Retoque> quadros;
-    QImage rascunho;
-    QImage referencia;
-    // The axes alone, drawn as the static figure draws them, recorded with it; where they are
-    // smoothed, kept as an image instead, and left out of the picture.
-    Carimbo eixosGravados;
-    QImage eixosSuavizados;
 };

@@ -6,8 +6,7 @@
 #include "fonte.h"
 #include "grafico.h"
 #include "mensagem.h"
-#include "razao.h"
-#include "rotulo.h"
+#include "pintaComoATela.h"
 #include "setas.h"
 
 #include <QAction>
@@ -260,9 +259,12 @@ template <class T> T *TForm1::definir(T *controle, const Definicao &d)
     return controle;
 }
 
-Rotulo *TForm1::criarRotulo(QWidget *pai, const Definicao &d)
+QLabel *TForm1::criarRotulo(QWidget *pai, const Definicao &d)
 {
-    auto *rotulo = definir(new Rotulo(pai), d);
+    auto *rotulo = definir(new QLabel(pai), d);
+    rotulo->setTextFormat(Qt::PlainText);
+    // Opaque, as the design's labels are: the window colour fills around the text.
+    rotulo->setAutoFillBackground(true);
     QPalette paleta = rotulo->palette();
     paleta.setColor(QPalette::WindowText, d.cor);
     rotulo->setPalette(paleta);
@@ -356,7 +358,7 @@ void TForm1::aplicarEscala(std::optional<double> razaoDePixels)
     setFont(fonteNaEscala(escala.fator, razaoDePixels.value_or(devicePixelRatioF()), legendas));
     alturaDosRotulos = escala.fator > 1 ? std::max(escala.tamanho(13), fontMetrics().height())
                                         : escala.tamanho(13);
-    usarFonteDasLeituras();
+    larguras.clear();
     const int borda = std::max(1, escala.tamanho(1));
     for (const Controle &c : controles) {
         c.widget->setGeometry(c.widget->parentWidget() == this ? escala.naJanela(c.lugar)
@@ -372,19 +374,6 @@ void TForm1::aplicarEscala(std::optional<double> razaoDePixels)
     for (Grafico *grafico : {Chart1, Chart2, Chart3})
         grafico->escalar(escala.fator, font());
     update();
-}
-
-// The readouts change at every tick, and shaping their text is most of what measuring and
-// drawing it costs.
-void TForm1::usarFonteDasLeituras()
-{
-    leiauteDasLeituras = LeiauteSomado::para(font(), caracteresDasLeituras(separadores));
-    larguras.clear();
-    for (Rotulo *leitura : {Label1, Label2, Label3, Label8}) {
-        leitura->setFont(leiauteDasLeituras.fonte());
-        leitura->usarLeiaute(leiauteDasLeituras);
-        escrever(leitura, leitura->text());
-    }
 }
 
 TForm1::Controle &TForm1::controleDe(const QWidget *widget)
@@ -413,17 +402,12 @@ void TForm1::escrever(QLabel *rotulo, const QString &texto)
         rotulo->resize(tamanho);
 }
 
-// A readout's width is the sum of its characters' advances and its pairs' kerning where the
-// readouts' font allows: the angle's text is new at every tick. Otherwise, as the radius turns,
-// the readouts come back to the same texts, and each is measured once in the readouts' font. A
-// day of odd steps brings more texts than a lesson, so the widths start afresh past a few
-// revolutions' worth.
+// As the radius turns, the readouts come back to the same texts: each is measured once. Its gain
+// is about 1 us of a tick of 190, below what bench_tick's tick_us and cpu_share can tell; under
+// perf, text shaping takes 2.9% of a tick's samples with it and 3.8% without. A day of odd steps
+// brings more texts than a lesson, so the widths start afresh past a few revolutions' worth.
 int TForm1::larguraDoTexto(const QLabel *rotulo, const QString &texto)
 {
-    if (rotulo->font() != leiauteDasLeituras.fonte())
-        return rotulo->fontMetrics().horizontalAdvance(texto);
-    if (const std::optional<int> somada = leiauteDasLeituras.largura(texto))
-        return *somada;
     if (larguras.size() > 8192)
         larguras.clear();
     auto largura = larguras.constFind(texto);
@@ -442,7 +426,6 @@ void TForm1::escreverLeitura(QLabel *rotulo, const QString &grandeza, const QStr
 void TForm1::usarSeparadores(Separadores s)
 {
     separadores = s;
-    usarFonteDasLeituras();
     UpDown1->usarSeparadores(s);
     UpDown2->usarSeparadores(s);
     for (Grafico *grafico : {Chart1, Chart2, Chart3})

@@ -5,7 +5,6 @@
 #include "figura.h"
 #include "formatos.h"
 #include "historico.h"
-#include "leiaute.h"
 
 #include <QHash>
 #include <QRect>
@@ -29,7 +28,6 @@ class QMenu;
 class QPainter;
 class QPushButton;
 class QTimer;
-class Rotulo;
 class Setas;
 
 class TForm1 : public QWidget
@@ -86,7 +84,7 @@ private:
 
     void criarControles();
     template <class T> T *definir(T *controle, const Definicao &d);
-    Rotulo *criarRotulo(QWidget *pai, const Definicao &d);
+    QLabel *criarRotulo(QWidget *pai, const Definicao &d);
     QPushButton *criarBotao(QWidget *pai, const Definicao &d);
     QLineEdit *criarCaixa(QWidget *pai, const Definicao &d);
     QLineEdit *criarCaixaDeLeitura(QWidget *pai, const Definicao &d);
@@ -96,7 +94,6 @@ private:
     void centralizarNaTela();
     // At the screen's device pixel ratio, or at another for an image made at it.
     void aplicarEscala(std::optional<double> razaoDePixels = std::nullopt);
-    void usarFonteDasLeituras();
     Controle &controleDe(const QWidget *widget);
     void colocar(QWidget *controle, const QRect &lugar);
     void escrever(QLabel *rotulo, const QString &texto);
@@ -117,9 +114,7 @@ private:
     // Creation order is stacking order. The readouts: Label1 the angle, Label2 the cosine,
     // Label3 the sine, Label8 the tangent; Label4 to Label7 their titles, Label9 and Label10
     // the titles of the step and interval boxes, Label11 the angle box's.
-    Rotulo *Label1, *Label2, *Label3;
-    QLabel *Label4, *Label5, *Label6, *Label7;
-    Rotulo *Label8;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
     QLabel *Label9, *Label10, *Label11;
     // The bars of the cosine, the sine and the tangent.
     Barra *r_cos, *r_sen, *r_tan;
@@ -143,8 +138,7 @@ private:
 
     Separadores separadores;
     Figura figura;
-    // The readouts' text in the window's font. Texts' widths in it.
-    LeiauteSomado leiauteDasLeituras;
+    // Texts' widths in the window's font, which every label has.
     QHash<QString, int> larguras;
 
     // By hand (manuseio.cpp): the point dragged or turned from the keyboard, the notable angles

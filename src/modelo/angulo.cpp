@@ -61,15 +61,3 @@ Leituras leiturasDe(std::int32_t angulo, const Avaliacao &valores, Separadores s
             textoValor(valores.seno, s),
             textoTangente(valores.tangenteDefinida, valores.tangente, s)};
 }
-
-QString caracteresDasLeituras(Separadores s)
-{
-    const QString todos = QStringLiteral("0123456789-ENAIF") + s.milhar + textoAngulo(0, 0, s) +
-                          textoTangente(false, 0, s);
-    QString unicos;
-    for (QChar c : todos) {
-        if (!unicos.contains(c))
-            unicos += c;
-    }
-    return unicos;
-}

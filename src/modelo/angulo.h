@@ -38,5 +38,3 @@ std::int32_t somarPasso(std::int32_t angulo, std::int32_t passo);
 QString textoAngulo(std::int32_t angulo, double radianos, Separadores s);
 QString textoTangente(bool definida, long double tangente, Separadores s);
 Leituras leiturasDe(std::int32_t angulo, const Avaliacao &valores, Separadores s);
-// Every character a readout can hold, once each.
-QString caracteresDasLeituras(Separadores s);
