@@ -5,7 +5,6 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-#include <functional>
 
 class TesteDesenho : public QObject
 {
