@@ -5,7 +5,6 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-
 class TesteDesenho : public QObject
 {
     Q_OBJECT
