@@ -56,9 +56,12 @@ void TesteComandos::limparDepoisDeUmTique()
         QCOMPARE(serie(grafico)->quantidade(), 0u);
     // The static figure with the pen the tick left: no radius, 2-pixel axes.
     const QImage img = janela->grab().toImage();
-    QCOMPARE(img.pixelColor(306, 170), janela->palette().color(QPalette::Window));
-    QCOMPARE(img.pixelColor(100, 219), QColor(Qt::black));
-    QCOMPARE(img.pixelColor(100, 220), QColor(Qt::black));
+    // 100 pixels out along the 30 degrees the radius showed, and the horizontal axis's two rows.
+    const QPoint noRaioDe30 = Figura::centro + QPoint(86, -50);
+    const int noEixo = Figura::centro.x() - 120;
+    QCOMPARE(img.pixelColor(noRaioDe30), janela->palette().color(QPalette::Window));
+    QCOMPARE(img.pixelColor(noEixo, Figura::centro.y() - 1), QColor(Qt::black));
+    QCOMPARE(img.pixelColor(noEixo, Figura::centro.y()), QColor(Qt::black));
 }
 
 void TesteComandos::limparComOTimerRodando()

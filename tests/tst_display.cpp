@@ -197,11 +197,13 @@ void TesteTela::figuraEmDobro()
     // The end of the radius, its middle, and both bars with their 2-pixel outlines.
     QCOMPARE(img.pixelColor(2 * 392, 2 * 121), QColor(Qt::black));
     QCOMPARE(img.pixelColor((2 * 393 + 440) / 2, (2 * 120 + 440) / 2), QColor(Qt::black));
-    QCOMPARE(img.pixelColor(600, 438), QColor(0, 0, 255));
-    QCOMPARE(img.pixelColor(600, 435), QColor(Qt::black));
-    QCOMPARE(img.pixelColor(600, 434), QColor(Qt::black));
-    QCOMPARE(img.pixelColor(440, 300), QColor(255, 0, 0));
-    QCOMPARE(img.pixelColor(838, 300), QColor(0, 128, 0));
+    const QRect cosseno = lugar("r_cos");
+    const int aoLongo = cosseno.center().x();
+    QCOMPARE(img.pixelColor(aoLongo, cosseno.top() + 4), QColor(0, 0, 255));
+    QCOMPARE(img.pixelColor(aoLongo, cosseno.top() + 1), QColor(Qt::black));
+    QCOMPARE(img.pixelColor(aoLongo, cosseno.top()), QColor(Qt::black));
+    QCOMPARE(img.pixelColor(lugar("r_sen").center()), QColor(255, 0, 0));
+    QCOMPARE(img.pixelColor(lugar("r_tan").center()), QColor(0, 128, 0));
     // The vertical projection from (786, 240) down to the axis: dashes of 6 pixels, 2 wide.
     int pretos = 0;
     for (int y = 250; y < 430; ++y)

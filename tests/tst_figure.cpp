@@ -169,9 +169,11 @@ void TesteFigura::barraDaTangenteSaiDaJanela()
 {
     mostrar(89);
     const QImage img = imagem();
-    QCOMPARE(img.pixelColor(419, 0), QColor(0, 128, 0));
-    QCOMPARE(img.pixelColor(419, 218), QColor(0, 128, 0));
-    QCOMPARE(img.pixelColor(419, 219), QColor(Qt::black));
+    // The tangent line's column, from the window's top down to just above the 2-pixel axis.
+    const int naTangente = Figura::centro.x() + Figura::raio - 1;
+    QCOMPARE(img.pixelColor(naTangente, 0), QColor(0, 128, 0));
+    QCOMPARE(img.pixelColor(naTangente, Figura::centro.y() - 2), QColor(0, 128, 0));
+    QCOMPARE(img.pixelColor(naTangente, Figura::centro.y() - 1), QColor(Qt::black));
 }
 
 void TesteFigura::linhasFinasAntesDoPrimeiroTique()
@@ -199,7 +201,8 @@ void TesteFigura::figuraSobreviveAUmaNovaPintura()
 {
     mostrar(30);
     janela->repaint();
-    QCOMPARE(imagem().pixelColor(306, 170), QColor(Qt::black));
+    // 100 pixels out along the radius.
+    QCOMPARE(imagem().pixelColor(Figura::centro + QPoint(86, -50)), QColor(Qt::black));
 }
 
 void TesteFigura::janelaPintaComoAImagem_data()
