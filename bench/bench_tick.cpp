@@ -218,6 +218,26 @@ double tiquesPorSegundo(TForm1 &janela)
     return tiques * 1000.0 / relogio.elapsed();
 }
 
+// The windows' ticks taken in turn, a median for each length, and how flat they stay.
+void medirTiques(const std::vector<std::unique_ptr<TForm1>> &janelas,
+                 const std::size_t (&comprimentos)[3], const QString &modo)
+{
+    std::vector<std::vector<double>> tempos(janelas.size());
+    for (int rodada = 0; rodada < 1000; ++rodada) {
+        for (std::size_t k = 0; k < janelas.size(); ++k)
+            tempos[k].push_back(tempoDoTique(*janelas[k]));
+    }
+    std::vector<double> medianas;
+    for (std::size_t k = 0; k < janelas.size(); ++k) {
+        medianas.push_back(mediana(tempos[k]));
+        imprimir(QStringLiteral("tick_us points=%1%2 median=%3")
+                     .arg(comprimentos[k])
+                     .arg(modo, cifra(medianas.back(), 1)));
+    }
+    imprimir(QStringLiteral("tick_flatness%1 ").arg(modo) + cifra(planura(medianas), 2) +
+             orcamento(planura(medianas), 1.3, 1));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -272,40 +292,13 @@ int main(int argc, char *argv[])
     const double porPonto =
         static_cast<double>(memoriaResidente() - antes) / (3.0 * comprimentos[2]);
 
-    std::vector<std::vector<double>> tempos(janelas.size());
-    for (int rodada = 0; rodada < 1000; ++rodada) {
-        for (std::size_t k = 0; k < janelas.size(); ++k)
-            tempos[k].push_back(tempoDoTique(*janelas[k]));
-    }
-    std::vector<double> medianas;
-    for (std::size_t k = 0; k < janelas.size(); ++k) {
-        medianas.push_back(mediana(tempos[k]));
-        imprimir(QStringLiteral("tick_us points=%1 median=%2")
-                     .arg(comprimentos[k])
-                     .arg(cifra(medianas.back(), 1)));
-    }
-    imprimir(QStringLiteral("tick_flatness ") + cifra(planura(medianas), 2) +
-             orcamento(planura(medianas), 1.3, 1));
+    medirTiques(janelas, comprimentos, QString());
 
     // The same windows following the last two turns: the tick should not grow with the points.
     for (const auto &janela : janelas)
         janela->findChild<QAction *>(QStringLiteral("acaoAcompanhar"))->setChecked(true);
     QCoreApplication::processEvents();
-    for (auto &t : tempos)
-        t.clear();
-    for (int rodada = 0; rodada < 1000; ++rodada) {
-        for (std::size_t k = 0; k < janelas.size(); ++k)
-            tempos[k].push_back(tempoDoTique(*janelas[k]));
-    }
-    medianas.clear();
-    for (std::size_t k = 0; k < janelas.size(); ++k) {
-        medianas.push_back(mediana(tempos[k]));
-        imprimir(QStringLiteral("tick_us points=%1 follow=on median=%2")
-                     .arg(comprimentos[k])
-                     .arg(cifra(medianas.back(), 1)));
-    }
-    imprimir(QStringLiteral("tick_flatness follow=on ") + cifra(planura(medianas), 2) +
-             orcamento(planura(medianas), 1.3, 1));
+    medirTiques(janelas, comprimentos, QStringLiteral(" follow=on"));
     imprimir(QStringLiteral("bytes_per_point ") + cifra(porPonto, 2) + orcamento(porPonto, 9, 0));
     return 0;
 }
