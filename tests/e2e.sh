@@ -123,10 +123,10 @@ ouvir_menu() { # where to click, then how many entries
         falhar "the menu at $1,$2 heard the second time: $(paste -sd '|' "$tmp/menu2"), the first: $(paste -sd '|' "$tmp/menu1")"
 }
 ouvir_menu 600 100 6          # a chart's
-[ "$(paste -sd '|' "$tmp/menu1")" = "Copiar gráfico|Salvar gráfico…|Acompanhar as últimas voltas|Copiar janela|Salvar imagem…|Salvar dados…" ] ||
+[ "$(paste -sd '|' "$tmp/menu1")" = "Copiar gráfico|Salvar gráfico…|Acompanhar as últimas voltas|Gráficos em função do ângulo|Ângulos em radianos|Copiar janela|Salvar imagem…|Salvar dados…" ] ||
     falhar "the chart's menu heard: $(paste -sd '|' "$tmp/menu1")"
 ouvir_menu 300 300 10         # the figure's
-[ "$(paste -sd '|' "$tmp/menu1")" = "Ângulos notáveis|Próximo grau|Grau anterior|15 graus adiante|15 graus atrás|Tela cheia|Acompanhar as últimas voltas|Copiar janela|Salvar imagem…|Salvar dados…" ] ||
+[ "$(paste -sd '|' "$tmp/menu1")" = "Ângulos notáveis|Próximo grau|Grau anterior|15 graus adiante|15 graus atrás|Tela cheia|Acompanhar as últimas voltas|Gráficos em função do ângulo|Ângulos em radianos|Copiar janela|Salvar imagem…|Salvar dados…" ] ||
     falhar "the figure's menu heard: $(paste -sd '|' "$tmp/menu1")"
 
 clicar 365 452                # Limpar

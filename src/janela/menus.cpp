@@ -44,6 +44,7 @@ QString extensaoDoFiltro(const QString &filtro)
 
 void TForm1::criarMenus()
 {
+    criarAcoesDaAula();
     acaoAcompanhar =
         criarAcao("acaoAcompanhar", QStringLiteral("Acompanhar as últimas voltas"), {});
     acaoAcompanhar->setCheckable(true);
@@ -85,6 +86,8 @@ void TForm1::criarMenuDoGrafico()
 void TForm1::acrescentarAcoesDaJanela(QMenu *menu)
 {
     menu->addAction(acaoAcompanhar);
+    menu->addAction(acaoGraficosDoAngulo);
+    menu->addAction(acaoRadianos);
     menu->addSeparator();
     menu->addAction(acaoCopiarJanela);
     menu->addAction(acaoSalvarImagem);

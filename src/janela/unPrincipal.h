@@ -182,6 +182,10 @@ private:
     void avisarFalha(const QString &caminho, const QString &motivo);
 
     QAction *acaoAcompanhar, *acaoCopiarJanela, *acaoSalvarImagem, *acaoSalvarDados;
+
+    // The charts against the angle, and angles in radians: aula.cpp.
+    void criarAcoesDaAula();
+    QAction *acaoGraficosDoAngulo, *acaoRadianos;
     QMenu *menuDoGrafico, *menuDaFigura;
     // The chart whose menu was opened last, which its copy and save entries act on.
     Grafico *graficoDoMenu = nullptr;
