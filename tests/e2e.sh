@@ -122,10 +122,10 @@ ouvir_menu() { # where to click, then how many entries
     diff "$tmp/menu1" "$tmp/menu2" >/dev/null ||
         falhar "the menu at $1,$2 heard the second time: $(paste -sd '|' "$tmp/menu2"), the first: $(paste -sd '|' "$tmp/menu1")"
 }
-ouvir_menu 600 100 6          # a chart's
+ouvir_menu 600 100 8          # a chart's
 [ "$(paste -sd '|' "$tmp/menu1")" = "Copiar gráfico|Salvar gráfico…|Acompanhar as últimas voltas|Gráficos em função do ângulo|Ângulos em radianos|Copiar janela|Salvar imagem…|Salvar dados…" ] ||
     falhar "the chart's menu heard: $(paste -sd '|' "$tmp/menu1")"
-ouvir_menu 300 300 10         # the figure's
+ouvir_menu 300 300 12         # the figure's
 [ "$(paste -sd '|' "$tmp/menu1")" = "Ângulos notáveis|Próximo grau|Grau anterior|15 graus adiante|15 graus atrás|Tela cheia|Acompanhar as últimas voltas|Gráficos em função do ângulo|Ângulos em radianos|Copiar janela|Salvar imagem…|Salvar dados…" ] ||
     falhar "the figure's menu heard: $(paste -sd '|' "$tmp/menu1")"
 

@@ -271,8 +271,9 @@ void TesteExportacao::menuDoGrafico()
     QTest::mouseClick(g, Qt::RightButton, {}, g->axisRect()->rect().center());
     QCOMPARE(textos,
              (QStringList{"Copiar gráfico", "Salvar gráfico…", "Acompanhar as últimas voltas",
-                          "Copiar janela", "Salvar imagem…", "Salvar dados…"}));
-    QCOMPARE(atalhos.mid(2), (QStringList{"", "Ctrl+C", "Ctrl+S", "Ctrl+Shift+S"}));
+                          "Gráficos em função do ângulo", "Ângulos em radianos", "Copiar janela",
+                          "Salvar imagem…", "Salvar dados…"}));
+    QCOMPARE(atalhos.mid(2), (QStringList{"", "Ctrl+G", "", "Ctrl+C", "Ctrl+S", "Ctrl+Shift+S"}));
     QVERIFY(!g->ampliado());
 }
 
