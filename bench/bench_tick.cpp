@@ -10,7 +10,8 @@
 //   the speed mechanisms that did not pay were removed, so 0.069;
 // - at 1.75 times the design size (3.06 times its area): at most 2.5 times the design size's;
 // - a chart's redrawing: at most 0.75 times a tuned stock QCPGraph's at 1e3 points, 0.03 at 1e6;
-// - the tick: flat within 1.3 times from 1e3 to 1e7 points, whole or following;
+// - the tick: flat within 1.3 times from 1e3 to 1e7 points, whole, following or against the
+//   angle;
 // - memory: at most 9 bytes a point.
 #include "grafico.h"
 #include "memoria.h"
@@ -75,11 +76,13 @@ double valorDoPonto(std::size_t i)
     return std::sin(static_cast<double>(i) * 0.0174532925);
 }
 
+// At a step of 1 up to the window's first angle, 0, which its ticks go on from.
 void encher(const QList<Grafico *> &graficos, std::size_t pontos)
 {
     for (Grafico *g : graficos) {
         for (std::size_t i = g->serie()->quantidade(); i < pontos; ++i)
-            g->acrescentar(valorDoPonto(i));
+            g->acrescentar(valorDoPonto(i), Juncao::Ligado,
+                           static_cast<std::int32_t>(i) - static_cast<std::int32_t>(pontos));
     }
 }
 
@@ -91,17 +94,13 @@ double microssegundosDoProcesso()
     return agora.tv_sec * 1e6 + agora.tv_nsec / 1e3;
 }
 
-// The share of one processor the program takes while its real timer ticks at 10 ms, with
-// charts that start at 1,000 points.
-double parcelaDoProcessador(TForm1 &janela, int segundos)
+// The share of one processor the program takes while its real timer ticks at 10 ms.
+double parcelaDoProcessador(TForm1 &janela, int milissegundos)
 {
-    for (int i = 0; i < 1000; ++i)
-        janela.Timer1Timer();
-    QCoreApplication::processEvents();
     auto *timer = janela.findChild<QTimer *>(QStringLiteral("Timer1"));
     timer->setInterval(10);
     QEventLoop laco;
-    QTimer::singleShot(segundos * 1000, &laco, &QEventLoop::quit);
+    QTimer::singleShot(milissegundos, &laco, &QEventLoop::quit);
     QElapsedTimer relogio;
     relogio.start();
     const double inicio = microssegundosDoProcesso();
@@ -109,6 +108,35 @@ double parcelaDoProcessador(TForm1 &janela, int segundos)
     laco.exec();
     janela.Button2Click();
     return (microssegundosDoProcesso() - inicio) / (relogio.nsecsElapsed() / 1000.0);
+}
+
+// The design size's share and a projector's maximised window's (the design scaled by 1.75),
+// each with charts that start at 1,000 points, taken in turn two seconds at a time so that both
+// meet the same machine.
+void medirParcelas()
+{
+    std::vector<std::unique_ptr<TForm1>> janelas;
+    for (const double escala : {1.0, 1.75}) {
+        janelas.push_back(std::make_unique<TForm1>());
+        janelas.back()->resize(janelas.back()->size() * escala);
+        janelas.back()->show();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 1000; ++i)
+            janelas.back()->Timer1Timer();
+        QCoreApplication::processEvents();
+    }
+    std::vector<double> noDesenho, ampliada;
+    for (int rodada = 0; rodada < 7; ++rodada) {
+        noDesenho.push_back(parcelaDoProcessador(*janelas[0], 2000));
+        ampliada.push_back(parcelaDoProcessador(*janelas[1], 2000));
+    }
+    const double parcela = mediana(noDesenho);
+    const double vezes = mediana(ampliada) / parcela;
+    imprimir(QStringLiteral("cpu_share interval_ms=10 share=") + cifra(parcela, 3) +
+             orcamento(parcela, 0.069, 3));
+    imprimir(QStringLiteral("cpu_share interval_ms=10 scale=1.75 share=%1 times_design=%2")
+                 .arg(cifra(mediana(ampliada), 3), cifra(vezes, 2)) +
+             orcamento(vezes, 2.5, 1));
 }
 
 // A plain QCustomPlot set up as the program's charts are (size, margins, frame, grid, fonts,
@@ -170,8 +198,8 @@ void compararGraficos()
     std::vector<std::unique_ptr<Grafico>> nossos;
     std::vector<std::unique_ptr<QCustomPlot>> comuns;
     for (const std::size_t pontos : comprimentos) {
-        nossos.push_back(
-            std::make_unique<Grafico>(QStringLiteral("Series1"), QColor(0, 0, 255), 1, nullptr));
+        nossos.push_back(std::make_unique<Grafico>(QStringLiteral("Series1"), QColor(0, 0, 255),
+                                                   Funcao::Cosseno, 1, nullptr));
         Grafico &g = *nossos.back();
         g.resize(336, 180);
         g.show();
@@ -219,6 +247,7 @@ double tiquesPorSegundo(TForm1 &janela)
 }
 
 // The windows' ticks taken in turn, a median for each length, and how flat they stay.
+// `modo` names the charts' mode ("follow=on", "mode=angulo"), or is empty.
 void medirTiques(const std::vector<std::unique_ptr<TForm1>> &janelas,
                  const std::size_t (&comprimentos)[3], const QString &modo)
 {
@@ -230,12 +259,14 @@ void medirTiques(const std::vector<std::unique_ptr<TForm1>> &janelas,
     std::vector<double> medianas;
     for (std::size_t k = 0; k < janelas.size(); ++k) {
         medianas.push_back(mediana(tempos[k]));
-        imprimir(QStringLiteral("tick_us points=%1%2 median=%3")
+        imprimir(QStringLiteral("tick_us %1points=%2 median=%3")
+                     .arg(modo.isEmpty() ? QString() : modo + QLatin1Char(' '))
                      .arg(comprimentos[k])
-                     .arg(modo, cifra(medianas.back(), 1)));
+                     .arg(cifra(medianas.back(), 1)));
     }
-    imprimir(QStringLiteral("tick_flatness%1 ").arg(modo) + cifra(planura(medianas), 2) +
-             orcamento(planura(medianas), 1.3, 1));
+    imprimir(QStringLiteral("tick_flatness %1")
+                 .arg(modo.isEmpty() ? QString() : modo + QLatin1Char(' ')) +
+             cifra(planura(medianas), 2) + orcamento(planura(medianas), 1.3, 1));
 }
 
 } // namespace
@@ -253,27 +284,7 @@ int main(int argc, char *argv[])
         imprimir(QStringLiteral("tick_us ") + cifra(mediana(tempos), 1));
         imprimir(QStringLiteral("ticks_per_second ") + cifra(tiquesPorSegundo(janela), 1));
     }
-    double parcelaNoDesenho = 0;
-    {
-        TForm1 janela;
-        janela.show();
-        QCoreApplication::processEvents();
-        parcelaNoDesenho = parcelaDoProcessador(janela, 10);
-        imprimir(QStringLiteral("cpu_share interval_ms=10 share=") + cifra(parcelaNoDesenho, 3) +
-                 orcamento(parcelaNoDesenho, 0.069, 3));
-    }
-    {
-        // A projector's maximised window: the design scaled by a fraction.
-        TForm1 janela;
-        janela.resize(janela.size() * 1.75);
-        janela.show();
-        QCoreApplication::processEvents();
-        const double parcela = parcelaDoProcessador(janela, 10);
-        const double vezes = parcela / parcelaNoDesenho;
-        imprimir(QStringLiteral("cpu_share interval_ms=10 scale=1.75 share=%1 times_design=%2")
-                     .arg(cifra(parcela, 3), cifra(vezes, 2)) +
-                 orcamento(vezes, 2.5, 1));
-    }
+    medirParcelas();
     compararGraficos();
 
     // One window per length, their ticks taken in turn, so that every length meets the same
@@ -298,7 +309,15 @@ int main(int argc, char *argv[])
     for (const auto &janela : janelas)
         janela->findChild<QAction *>(QStringLiteral("acaoAcompanhar"))->setChecked(true);
     QCoreApplication::processEvents();
-    medirTiques(janelas, comprimentos, QStringLiteral(" follow=on"));
+    medirTiques(janelas, comprimentos, QStringLiteral("follow=on"));
+
+    // Against the angle, which draws only the points in view.
+    for (const auto &janela : janelas) {
+        janela->findChild<QAction *>(QStringLiteral("acaoAcompanhar"))->setChecked(false);
+        janela->findChild<QAction *>(QStringLiteral("acaoGraficosDoAngulo"))->setChecked(true);
+    }
+    QCoreApplication::processEvents();
+    medirTiques(janelas, comprimentos, QStringLiteral("mode=angulo"));
     imprimir(QStringLiteral("bytes_per_point ") + cifra(porPonto, 2) + orcamento(porPonto, 9, 0));
     return 0;
 }

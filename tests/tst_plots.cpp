@@ -390,7 +390,7 @@ void TesteGraficos::acompanharDepoisDeDesfazerAmpliacao()
 // On a chart of its own, as the chart knows nothing of the window's menus.
 void TesteGraficos::cliqueDireitoPedeMenuArrastoNao()
 {
-    Grafico g(QStringLiteral("Series1"), Qt::blue, 1, nullptr);
+    Grafico g(QStringLiteral("Series1"), Qt::blue, Funcao::Cosseno, 1, nullptr);
     g.resize(336, 180);
     g.show();
     QVERIFY(QTest::qWaitForWindowExposed(&g));
@@ -636,7 +636,8 @@ void TesteGraficos::comoODoQCustomPlot_data()
         << 1.5 << QCPRange(1.7, 500.2) << QCPRange(0.1, 0.3) << false;
 }
 
-// The axes that do not follow the points, against QCustomPlot drawing them itself.
+// The axes and grid lines that do not follow the points, against QCustomPlot drawing them
+// itself.
 // The chart is drawn once before the change, so that what was recorded for the old state must
 // not be reused.
 void TesteGraficos::comoODoQCustomPlot()
@@ -658,12 +659,15 @@ void TesteGraficos::comoODoQCustomPlot()
         g->usarSeparadores({.decimal = ',', .milhar = '.'});
     const QImage nossa = imagem(g);
 
-    for (QCPLayerable *camada : g->layer(QStringLiteral("axes"))->children()) {
-        if (dynamic_cast<EixosFixos *>(camada))
-            camada->setVisible(false);
+    for (const char *nome : {"grid", "axes"}) {
+        for (QCPLayerable *camada : g->layer(QLatin1String(nome))->children()) {
+            if (dynamic_cast<EixosFixos *>(camada))
+                camada->setVisible(false);
+        }
     }
     for (QCPAxis *eixo : g->axisRect()->axes())
         eixo->setLayer(QStringLiteral("axes"));
+    g->yAxis->grid()->setLayer(QStringLiteral("grid"));
     QCOMPARE(nossa, imagem(g));
 }
 

@@ -2,17 +2,19 @@
 
 #include "caminho.h"
 
-EixosFixos::Camada::Camada(QCustomPlot *plot, QCPAxis *eixo)
-    : QCPLayer(plot, QStringLiteral("eixo%1").arg(eixo->axisType())), eixoDaCamada(eixo)
+EixosFixos::Camada::Camada(QCustomPlot *plot, QCPLayerable *parte, int numero)
+    : QCPLayer(plot, QStringLiteral("%1%2").arg(parte->layer()->name()).arg(numero)),
+      parteDaCamada(parte)
 {
-    eixo->setLayer(this);
+    parte->setLayer(this);
 }
 
-EixosFixos::EixosFixos(QCustomPlot *plot, const QList<QCPAxis *> &eixos)
-    : QCPLayerable(plot, QStringLiteral("axes"))
+EixosFixos::EixosFixos(QCustomPlot *plot, const QString &camada,
+                       const QList<QCPLayerable *> &partes)
+    : QCPLayerable(plot, camada)
 {
-    for (QCPAxis *eixo : eixos)
-        camadas.append(new Camada(plot, eixo));
+    for (QCPLayerable *parte : partes)
+        camadas.append(new Camada(plot, parte, static_cast<int>(camadas.size())));
 }
 
 void EixosFixos::applyDefaultAntialiasingHint(QCPPainter *painter) const
@@ -31,11 +33,11 @@ EixosFixos::Chave EixosFixos::chaveAtual() const
                 .visiveis = {},
                 .geracao = geracao};
     for (const Camada *camada : camadas)
-        atual.visiveis.append(camada->eixo()->visible());
+        atual.visiveis.append(camada->parte()->visible());
     return atual;
 }
 
-// Each axis alone on a transparent image, kept as the rectangle of the pixels it drew.
+// Each part alone on a transparent image, kept as the rectangle of the pixels it drew.
 void EixosFixos::gravar()
 {
     gravados.clear();

@@ -1,11 +1,15 @@
-// The parts of a chart's axes that change only with its scale, size or vertical range (the left
-// axis with its labels, the top and right frame lines), drawn by QCustomPlot onto transparent
-// images when they change and blended from them at every other paint: only the bottom axis,
-// which follows the points, is drawn afresh at each tick.
+// The parts of a chart that change only with its scale, size or vertical range (the left axis
+// with its labels, the horizontal grid lines, the top and right frame lines), drawn by
+// QCustomPlot onto transparent images when they change and blended from them at every other
+// paint: only the bottom axis and its grid, which follow the points, are drawn afresh at each
+// tick.
 // QT_QPA_PLATFORM=offscreen build/bench/bench_tick, medians of three runs, "tick_us
-// points=10000000": 199 µs with these pictures, 279 without; 367 through QCustomPlot's buffered
-// layers instead (these axes on an lmBuffered layer replotted only when they change, the points'
-// layers at each tick), as blending every buffer at each paint costs more than these axes.
+// points=10000000": 199 µs with the axes' pictures, 279 without; 367 through QCustomPlot's
+// buffered layers instead (these axes on an lmBuffered layer replotted only when they change,
+// the points' layers at each tick), as blending every buffer at each paint costs more than these
+// axes. The horizontal grid lines' picture, laid at the grid's layer by a second instance:
+// "tick_us points=1000" to "points=10000000", medians of three runs alternated with a build
+// without it, 210–217 µs with, 221–229 without.
 #pragma once
 
 #include <qcustomplot.h>
@@ -13,9 +17,11 @@
 class EixosFixos : public QCPLayerable
 {
 public:
-    // Each axis moves to a layer of its own, which is not among the plot's layers: QCustomPlot
-    // does not draw it, nor set up a painter for it at every drawing.
-    EixosFixos(QCustomPlot *plot, const QList<QCPAxis *> &eixos);
+    // Each part moves to a layer of its own, which is not among the plot's layers: QCustomPlot
+    // does not draw it, nor set up a painter for it at every drawing. The pictures are laid at
+    // `camada`, among the plot's layers; the left axis' marks and labels say when they are out
+    // of date.
+    EixosFixos(QCustomPlot *plot, const QString &camada, const QList<QCPLayerable *> &partes);
     // Pens, fonts or label texts changed: draw the axes again at the next drawing.
     void invalidar() { ++geracao; }
 
@@ -41,16 +47,16 @@ private:
         QPoint onde;
         QImage imagem;
     };
-    // A layer of one axis, drawn only when asked.
+    // A layer of one part, drawn only when asked.
     class Camada : public QCPLayer
     {
     public:
-        Camada(QCustomPlot *plot, QCPAxis *eixo);
-        QCPAxis *eixo() const { return eixoDaCamada; }
+        Camada(QCustomPlot *plot, QCPLayerable *parte, int numero);
+        QCPLayerable *parte() const { return parteDaCamada; }
         void desenhar(QCPPainter *painter) { draw(painter); }
 
     private:
-        QCPAxis *eixoDaCamada;
+        QCPLayerable *parteDaCamada;
     };
 
     Chave chaveAtual() const;

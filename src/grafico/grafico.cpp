@@ -2,6 +2,7 @@
 
 #include "eixos.h"
 #include "formatos.h"
+#include "marcasDoAngulo.h"
 #include "moldura.h"
 #include "pintaComoATela.h"
 #include "serie.h"
@@ -53,9 +54,10 @@ private:
     QHash<quint64, QString> rotulos;
 };
 
-Grafico::Grafico(const QString &nomeDaSerie, QColor cor, double limite, QWidget *pai)
+Grafico::Grafico(const QString &nomeDaSerie, QColor cor, Funcao funcao, double limite, QWidget *pai)
     : QCustomPlot(pai), serieDoGrafico(new Serie(cor, xAxis, yAxis)), marcas(new Marcas),
-      moldura(new Moldura(this)), limite(limite),
+      curva(new CurvaDoAngulo(this, funcao, *serieDoGrafico, percurso)),
+      marcasDoAngulo(new MarcasDoAngulo(xAxis)), moldura(new Moldura(this)), limite(limite),
       retanguloDeAmpliacao(new QRubberBand(QRubberBand::Rectangle, this))
 {
     // It paints every pixel of its area: nothing beneath it needs repainting first.
@@ -71,9 +73,13 @@ Grafico::Grafico(const QString &nomeDaSerie, QColor cor, double limite, QWidget 
     // Above the axes, so that a value at an end of the range shows over the frame.
     addLayer(QStringLiteral("serie"), layer(QStringLiteral("axes")), limAbove);
     serieDoGrafico->setLayer(QStringLiteral("serie"));
+    curva->setLayer(QStringLiteral("serie"));
+    curva->setVisible(false);
     setNotAntialiasedElements(QCP::aeAll);
     setBackground(palette().color(QPalette::Window));
-    eixosFixos = new EixosFixos(this, {yAxis, xAxis2, yAxis2});
+    eixosFixos = new EixosFixos(this, QStringLiteral("axes"), {yAxis, xAxis2, yAxis2});
+    // Beneath the bottom axis, as QCustomPlot's grid layer lies.
+    gradeFixa = new EixosFixos(this, QStringLiteral("grid"), {yAxis->grid()});
     axisRect()->setBackground(Qt::NoBrush);
     for (QCPAxis *eixo : {xAxis, yAxis, xAxis2, yAxis2}) {
         eixo->setTicker(marcas);
@@ -115,10 +121,12 @@ void Grafico::escalar(double fator, const QFont &fonte)
         eixo->grid()->setPen(caneta(Qt::gray, traco, razaoDasCanetas, Qt::DotLine));
     }
     serieDoGrafico->setPen(caneta(serieDoGrafico->pen().color(), traco, razaoDasCanetas));
+    curva->usarCaneta(serieDoGrafico->pen(), fator);
     // The frame, where a value at an end of the range lies.
     folgaDosPontos = std::max(1, traco);
     moldura->usarLargura(std::max(1, traco));
     eixosFixos->invalidar();
+    gradeFixa->invalidar();
     arrastoParaAmpliar = medida(arrastoMinimo);
     update();
 }
@@ -126,11 +134,14 @@ void Grafico::escalar(double fator, const QFont &fonte)
 void Grafico::usarSeparadores(Separadores s)
 {
     marcas->usar(s);
+    marcasDoAngulo->usar(s);
     update();
 }
 
-void Grafico::acrescentar(double y, Juncao juncao)
+void Grafico::acrescentar(double y, Juncao juncao, std::optional<std::int32_t> graus)
 {
+    if (graus)
+        percurso.acrescentar(serieDoGrafico->quantidade(), *graus);
     serieDoGrafico->acrescentar(y, juncao);
     if (!foiAmpliado)
         seguirPontos();
@@ -140,9 +151,28 @@ void Grafico::acrescentar(double y, Juncao juncao)
 void Grafico::limpar()
 {
     serieDoGrafico->limpar();
+    percurso.limpar();
     if (!foiAmpliado)
         seguirPontos();
     update(zonaDosPontos());
+}
+
+// Off, the chart is as it was before: its points' axis, following as it did, unzoomed.
+void Grafico::usarAngulo(bool ligado)
+{
+    contraOAngulo = ligado;
+    xAxis->setTicker(ligado ? marcasDoAngulo.staticCast<QCPAxisTicker>()
+                            : marcas.staticCast<QCPAxisTicker>());
+    serieDoGrafico->setVisible(!ligado);
+    curva->setVisible(ligado);
+    desfazerAmpliacao();
+    update();
+}
+
+void Grafico::usarRadianos(bool ligados)
+{
+    marcasDoAngulo->usarRadianos(ligados);
+    update();
 }
 
 void Grafico::acompanhar(std::size_t pontos)
@@ -162,7 +192,8 @@ void Grafico::acompanhar(std::size_t pontos)
 QRect Grafico::zonaDosPontos() const
 {
     const QRect area = axisRect()->rect();
-    if (area.isEmpty())
+    // Against the angle, the bottom axis moves with every point.
+    if (area.isEmpty() || contraOAngulo)
         return rect();
     return QRect(QPoint(0, area.top() - folgaDosPontos), rect().bottomRight());
 }
@@ -172,6 +203,10 @@ QRect Grafico::zonaDosPontos() const
 // - else the points present, or 0 to 1 below two points (an axis cannot span nothing).
 void Grafico::seguirPontos()
 {
+    if (contraOAngulo) {
+        seguirAngulo();
+        return;
+    }
     const std::size_t n = serieDoGrafico->quantidade();
     if (acompanhados > 1) {
         const std::size_t primeiro = n > acompanhados ? n - acompanhados : 0;
@@ -180,6 +215,20 @@ void Grafico::seguirPontos()
         return;
     }
     xAxis->setRange(0, n < 2 ? 1.0 : static_cast<double>(n - 1));
+}
+
+// A whole period on either side of the angle near 0; beyond one turn, the two turns that end at
+// the last point's angle, in the way it turns.
+void Grafico::seguirAngulo()
+{
+    constexpr double volta = 360;
+    const double graus = percurso.vazio() ? 0 : static_cast<double>(percurso.ultimo());
+    if (std::abs(graus) <= volta)
+        xAxis->setRange(-volta, volta);
+    else if (percurso.sentido() > 0)
+        xAxis->setRange(graus - 2 * volta, graus);
+    else
+        xAxis->setRange(graus, graus + 2 * volta);
 }
 
 void Grafico::ampliar(const QRect &retangulo)

@@ -2,12 +2,15 @@
 // with drag-to-zoom and drag-to-pan.
 #pragma once
 
+#include "curva.h"
 #include "formatos.h"
+#include "percurso.h"
 #include "serie.h"
 
 #include <qcustomplot.h>
 
 class EixosFixos;
+class MarcasDoAngulo;
 class Moldura;
 class QRubberBand;
 
@@ -17,15 +20,20 @@ class Grafico : public QCustomPlot
 
 public:
     // The vertical range is -limite to limite.
-    Grafico(const QString &nomeDaSerie, QColor cor, double limite, QWidget *pai);
+    Grafico(const QString &nomeDaSerie, QColor cor, Funcao funcao, double limite, QWidget *pai);
 
     // These only mark the chart for redrawing, so several changes cost one redraw.
     void usarSeparadores(Separadores s);
     void escalar(double fator, const QFont &fonte);
-    void acrescentar(double y, Juncao juncao = Juncao::Ligado);
+    // `graus`: the point's angle, where it is drawn against the angle.
+    void acrescentar(double y, Juncao juncao = Juncao::Ligado,
+                     std::optional<std::int32_t> graus = std::nullopt);
     void limpar();
     // The bottom axis follows the last `pontos` points, scrolling; 0: it spans them all.
     void acompanhar(std::size_t pontos);
+    // Against the angle: the bottom axis is the angle in degrees, following the last point's.
+    void usarAngulo(bool ligado);
+    void usarRadianos(bool ligados);
 
     Serie *serie() const { return serieDoGrafico; }
     bool ampliado() const { return foiAmpliado; }
@@ -47,6 +55,7 @@ private:
     class Marcas;
 
     void seguirPontos();
+    void seguirAngulo();
     QRect zonaDosPontos() const;
     void ampliar(const QRect &retangulo);
     void desfazerAmpliacao();
@@ -55,8 +64,13 @@ private:
 
     Serie *serieDoGrafico;
     QSharedPointer<Marcas> marcas;
+    Percurso percurso;
+    CurvaDoAngulo *curva;
+    QSharedPointer<MarcasDoAngulo> marcasDoAngulo;
+    bool contraOAngulo = false;
     Moldura *moldura;
     EixosFixos *eixosFixos = nullptr;
+    EixosFixos *gradeFixa = nullptr;
     const double limite;
     double fatorDaEscala = 1;
     qreal razaoDasCanetas = 1;

@@ -141,17 +141,17 @@ void TForm1::criarControles()
                                 .texto = QStringLiteral("Parar"),
                                 .descricao = QStringLiteral("Para a animação"),
                                 .tabulacao = 1});
-    Chart2 = definir(new Grafico(QStringLiteral("Series2"), vermelho, 1, this),
+    Chart2 = definir(new Grafico(QStringLiteral("Series2"), vermelho, Funcao::Seno, 1, this),
                      {.nome = "Chart2",
                       .lugar = {448, 184, 336, 180},
                       .nomeAcessivel = QStringLiteral("Gráfico do seno"),
                       .descricao = QStringLiteral("O seno de cada ângulo mostrado, em vermelho")});
-    Chart3 = definir(new Grafico(QStringLiteral("Series1"), azul, 1, this),
+    Chart3 = definir(new Grafico(QStringLiteral("Series1"), azul, Funcao::Cosseno, 1, this),
                      {.nome = "Chart3",
                       .lugar = {448, 0, 336, 180},
                       .nomeAcessivel = QStringLiteral("Gráfico do cosseno"),
                       .descricao = QStringLiteral("O cosseno de cada ângulo mostrado, em azul")});
-    Chart1 = definir(new Grafico(QStringLiteral("Series3"), verde, 20, this),
+    Chart1 = definir(new Grafico(QStringLiteral("Series3"), verde, Funcao::Tangente, 20, this),
                      {.nome = "Chart1",
                       .lugar = {448, 368, 336, 180},
                       .nomeAcessivel = QStringLiteral("Gráfico da tangente"),
@@ -484,13 +484,13 @@ void TForm1::acrescentarPontos(const Avaliacao &valores)
     const bool poloPassado =
         !angulosDosPontos.vazio() && poloEntre(angulosDosPontos.ultimo(), angulo);
     angulosDosPontos.acrescentar(angulo);
-    Chart3->acrescentar(static_cast<double>(valores.cosseno));
-    Chart2->acrescentar(static_cast<double>(valores.seno));
+    Chart3->acrescentar(static_cast<double>(valores.cosseno), Juncao::Ligado, angulo);
+    Chart2->acrescentar(static_cast<double>(valores.seno), Juncao::Ligado, angulo);
     // At a pole the value is kept, but the line breaks there.
     const Juncao juncao = !valores.tangenteDefinida ? Juncao::Lacuna
                           : poloPassado             ? Juncao::CortadoDoAnterior
                                                     : Juncao::Ligado;
-    Chart1->acrescentar(static_cast<double>(valores.tangente), juncao);
+    Chart1->acrescentar(static_cast<double>(valores.tangente), juncao, angulo);
 }
 
 void TForm1::limparGraficos()

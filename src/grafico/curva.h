@@ -1,0 +1,41 @@
+// A chart against the angle: the function's whole curve, thin and light, its poles dashed on the
+// tangent's chart, every recorded point at its own angle, and a cursor at the last one.
+#pragma once
+
+#include <qcustomplot.h>
+
+class Percurso;
+class Serie;
+
+enum class Funcao { Cosseno, Seno, Tangente };
+
+class CurvaDoAngulo : public QCPLayerable
+{
+public:
+    CurvaDoAngulo(QCustomPlot *plot, Funcao funcao, const Serie &serie, const Percurso &percurso);
+    // The series' pen, and design pixels per pixel for the marker's size.
+    void usarCaneta(const QPen &caneta, double fator);
+
+protected:
+    QRect clipRect() const override;
+    void applyDefaultAntialiasingHint(QCPPainter *painter) const override;
+    void draw(QCPPainter *painter) override;
+
+private:
+    class Tracador;
+
+    double valor(double graus) const;
+    void desenharPolos(QCPPainter *painter) const;
+    void desenharFuncao(QCPPainter *painter) const;
+    void desenharPontos(QCPPainter *painter) const;
+    void desenharCursor(QCPPainter *painter) const;
+
+    const Funcao funcao;
+    const Serie &serie;
+    const Percurso &percurso;
+    QPen canetaDosPontos;
+    QPen canetaDaFuncao;
+    QPen canetaDosPolos;
+    QPen canetaDoCursor;
+    double fatorDaEscala = 1;
+};

@@ -1,0 +1,294 @@
+// The charts against the angle: the bottom axis follows the angle with whole periods about it,
+// marked at multiples of 90 degrees or of π/2 without labels overlapping; the function's curve,
+// the recorded pieces and the cursor by pixel; and the mode off giving back the design.
+#include "janelaDeTeste.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QLineEdit>
+
+#include <cmath>
+#include <numbers>
+
+class TesteAngulo : public JanelaDeTeste
+{
+    Q_OBJECT
+
+private slots:
+    void eixoSegueOAngulo_data();
+    void eixoSegueOAngulo();
+    void rotulosNaoSeSobrepoem_data();
+    void rotulosNaoSeSobrepoem();
+    void curvaECursorNosPixels_data();
+    void curvaECursorNosPixels();
+    void trechosQuebramNoSaltoENoPolo_data();
+    void trechosQuebramNoSaltoENoPolo();
+    void desligadoVoltaAoDesenho();
+    void desfazerAmpliacaoVoltaASeguir();
+
+private:
+    QAction *acao(const char *nome) const { return controle<QAction>(nome); }
+    // "Mostrar!" at `inicio`, then the timer's ticks at `passo`.
+    void percorrer(int inicio, int passo, int tiques)
+    {
+        controle<QLineEdit>("Edit1")->setText(QString::number(passo));
+        controle<QLineEdit>("Edit3")->setText(QString::number(inicio));
+        janela->Button4Click();
+        for (int i = 0; i < tiques; ++i)
+            janela->Timer1Timer();
+    }
+    static QImage imagem(QWidget *g) { return g->grab().toImage(); }
+    // Whether a pixel of that colour lies within a pixel of (x, y).
+    static bool temPerto(const QImage &img, double x, double y, QColor cor)
+    {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint p(static_cast<int>(std::round(x)) + dx,
+                               static_cast<int>(std::round(y)) + dy);
+                if (img.rect().contains(p) && img.pixelColor(p) == cor)
+                    return true;
+            }
+        }
+        return false;
+    }
+};
+
+void TesteAngulo::eixoSegueOAngulo_data()
+{
+    QTest::addColumn<int>("inicio");
+    QTest::addColumn<int>("passo");
+    QTest::addColumn<int>("tiques");
+    QTest::addColumn<bool>("radianos");
+    QTest::addColumn<double>("de");
+    QTest::addColumn<double>("ate");
+    QTest::addColumn<QStringList>("rotulos");
+
+    const QStringList emGraus{"-360°", "-270°", "-180°", "-90°", "0°",
+                              "90°",   "180°",  "270°",  "360°"};
+    QTest::newRow("no points yet") << 0 << 1 << -1 << false << -360.0 << 360.0 << emGraus;
+    QTest::newRow("at 0") << 0 << 1 << 0 << false << -360.0 << 360.0 << emGraus;
+    QTest::newRow("at 360") << 350 << 1 << 10 << false << -360.0 << 360.0 << emGraus;
+    QTest::newRow("at 390 turning up")
+        << 380 << 1 << 10 << false << -330.0 << 390.0
+        << QStringList{"-270°", "-180°", "-90°", "0°", "90°", "180°", "270°", "360°"};
+    QTest::newRow("at -390 turning down")
+        << -380 << -1 << 10 << false << -390.0 << 330.0
+        << QStringList{"-360°", "-270°", "-180°", "-90°", "0°", "90°", "180°", "270°"};
+    QTest::newRow("at 400 turning down") << 410 << -1 << 10 << false << 400.0 << 1120.0
+                                         << QStringList{"540°", "720°", "900°", "1.080°"};
+    QTest::newRow("radians at 0") << 0 << 1 << 0 << true << -360.0 << 360.0
+                                  << QStringList{"−2π", "−π", "0", "π", "2π"};
+    QTest::newRow("radians at 390")
+        << 380 << 1 << 10 << true << -330.0 << 390.0 << QStringList{"−π", "0", "π", "2π"};
+}
+
+// Each row ends at an angle: one Mostrar! and its ticks (none: "Limpar" only).
+void TesteAngulo::eixoSegueOAngulo()
+{
+    QFETCH(int, inicio);
+    QFETCH(int, passo);
+    QFETCH(int, tiques);
+    QFETCH(bool, radianos);
+    QFETCH(double, de);
+    QFETCH(double, ate);
+    QFETCH(QStringList, rotulos);
+    acao("acaoGraficosDoAngulo")->setChecked(true);
+    acao("acaoRadianos")->setChecked(radianos);
+    if (tiques < 0)
+        janela->Button3Click();
+    else
+        percorrer(inicio, passo, tiques);
+    for (const char *nome : {"Chart1", "Chart2", "Chart3"}) {
+        Grafico *g = controle<Grafico>(nome);
+        imagem(g);
+        QCOMPARE(g->xAxis->range().lower, de);
+        QCOMPARE(g->xAxis->range().upper, ate);
+        const QList<QString> lidos = g->xAxis->tickVectorLabels();
+        QCOMPARE(QStringList(lidos.begin(), lidos.end()), rotulos);
+    }
+}
+
+void TesteAngulo::rotulosNaoSeSobrepoem_data()
+{
+    QTest::addColumn<double>("escala");
+    QTest::addColumn<int>("inicio");
+    QTest::addColumn<bool>("radianos");
+
+    for (const double escala : {1.0, 1.75}) {
+        const QByteArray em = QByteArray::number(escala);
+        QTest::newRow("near 0, " + em) << escala << 10 << false;
+        QTest::newRow("four figures, " + em) << escala << 5000 << false;
+        QTest::newRow("at the top of the range, " + em) << escala << 2147483000 << false;
+        QTest::newRow("at the bottom of the range, " + em) << escala << -2147483000 << false;
+        QTest::newRow("radians near 0, " + em) << escala << 10 << true;
+        QTest::newRow("radians at the top, " + em) << escala << 2147483000 << true;
+    }
+}
+
+// Neighbouring labels, centred on their marks, leave a space between them.
+void TesteAngulo::rotulosNaoSeSobrepoem()
+{
+    QFETCH(double, escala);
+    QFETCH(int, inicio);
+    QFETCH(bool, radianos);
+    janela->resize(janela->size() * escala);
+    acao("acaoGraficosDoAngulo")->setChecked(true);
+    acao("acaoRadianos")->setChecked(radianos);
+    percorrer(inicio, 1, 5);
+    Grafico *g = controle<Grafico>("Chart2");
+    imagem(g);
+    const QFontMetrics medidas(g->xAxis->tickLabelFont());
+    const QList<double> marcas = g->xAxis->tickVector();
+    const QList<QString> rotulos = g->xAxis->tickVectorLabels();
+    QVERIFY(marcas.size() >= 2);
+    for (qsizetype i = 1; i < marcas.size(); ++i) {
+        const double distancia =
+            g->xAxis->coordToPixel(marcas[i]) - g->xAxis->coordToPixel(marcas[i - 1]);
+        const double ocupado =
+            (medidas.horizontalAdvance(rotulos[i - 1]) + medidas.horizontalAdvance(rotulos[i])) /
+                2.0 +
+            medidas.horizontalAdvance(QLatin1Char(' '));
+        QVERIFY2(distancia >= ocupado,
+                 qPrintable(rotulos[i - 1] + " and " + rotulos[i] + " overlap"));
+    }
+}
+
+void TesteAngulo::curvaECursorNosPixels_data()
+{
+    QTest::addColumn<int>("graus");
+    QTest::newRow("30 degrees") << 30;
+    QTest::newRow("390 degrees") << 390;
+}
+
+// Against the geometry worked out here: the sine's curve at its peaks and troughs in view, the
+// cursor's line at the angle, and its mark on the curve at the sine shown.
+void TesteAngulo::curvaECursorNosPixels()
+{
+    QFETCH(int, graus);
+    acao("acaoGraficosDoAngulo")->setChecked(true);
+    percorrer(graus, 1, 0);
+    Grafico *g = controle<Grafico>("Chart2");
+    const QImage img = imagem(g);
+    const QColor vermelho(255, 0, 0);
+    // Red with 65 % of the way to white.
+    const QColor vermelhoClaro(255, 165, 165);
+    const QColor cursor(64, 64, 64);
+    const auto px = [g](double a) { return g->xAxis->coordToPixel(a); };
+    const auto py = [g](double v) { return g->yAxis->coordToPixel(v); };
+    int picos = 0;
+    for (double a = -720; a <= 1080; a += 90) {
+        if (a <= g->xAxis->range().lower || a >= g->xAxis->range().upper || std::fmod(a, 180) == 0)
+            continue;
+        const double seno = std::sin(a * std::numbers::pi / 180);
+        QVERIFY2(temPerto(img, px(a), py(seno), vermelhoClaro), qPrintable(QString::number(a)));
+        ++picos;
+    }
+    QCOMPARE(picos, 4);
+    const QRect area = g->axisRect()->rect();
+    const int x = static_cast<int>(std::round(px(graus)));
+    for (const int y : {area.top() + 2, area.center().y() + 20, area.bottom() - 2})
+        QCOMPARE(img.pixelColor(x, y), cursor);
+    const double seno = std::sin(graus * std::numbers::pi / 180);
+    QCOMPARE(img.pixelColor(x, static_cast<int>(std::round(py(seno)))), vermelho);
+    QCOMPARE(img.pixelColor(x, static_cast<int>(std::round(py(seno))) - 2), vermelho);
+}
+
+void TesteAngulo::trechosQuebramNoSaltoENoPolo_data()
+{
+    QTest::addColumn<QString>("grafico");
+    QTest::addColumn<int>("inicio");
+    QTest::addColumn<int>("passo");
+    QTest::addColumn<double>("meio");
+    QTest::addColumn<bool>("ligado");
+
+    QTest::newRow("sine at a step of 5: joined") << "Chart2" << 0 << 5 << 12.5 << true;
+    QTest::newRow("sine at a step of 10: joined") << "Chart2" << 0 << 10 << 15.0 << true;
+    QTest::newRow("sine at a step of 15: a jump") << "Chart2" << 0 << 15 << 22.5 << false;
+    QTest::newRow("tangent by a step of 1 below a pole") << "Chart1" << 80 << 1 << 82.5 << true;
+    QTest::newRow("tangent across a pole: a break") << "Chart1" << 86 << 2 << 90.0 << false;
+    QTest::newRow("tangent across a pole by 4: a break") << "Chart1" << 80 << 4 << 90.0 << false;
+}
+
+// Zoomed close, the middle of a segment between two points is lit where they are joined only.
+void TesteAngulo::trechosQuebramNoSaltoENoPolo()
+{
+    QFETCH(QString, grafico);
+    QFETCH(int, inicio);
+    QFETCH(int, passo);
+    QFETCH(double, meio);
+    QFETCH(bool, ligado);
+    acao("acaoGraficosDoAngulo")->setChecked(true);
+    percorrer(inicio, passo, 4);
+    Grafico *g = controle<Grafico>(qPrintable(grafico));
+    g->xAxis->setRange(meio - 2.5 * passo, meio + 2.5 * passo);
+    g->yAxis->setRange(-2, 2);
+    if (grafico == "Chart1")
+        g->yAxis->setRange(-60, 60);
+    const QImage img = imagem(g);
+    const QColor cor = g->serie()->pen().color();
+    const double antes = meio - passo / 2.0;
+    const double depois = meio + passo / 2.0;
+    const double radianos = std::numbers::pi / 180;
+    const auto valor = [&](double a) {
+        return grafico == "Chart1" ? std::tan(a * radianos) : std::sin(a * radianos);
+    };
+    const double x = g->xAxis->coordToPixel(meio);
+    const double y =
+        (g->yAxis->coordToPixel(valor(antes)) + g->yAxis->coordToPixel(valor(depois))) / 2;
+    bool aceso = false;
+    for (int linha = 0; linha < img.height() && !aceso; ++linha) {
+        if (grafico == "Chart1" || std::abs(linha - y) <= 2)
+            aceso = temPerto(img, x, linha, cor);
+    }
+    QCOMPARE(aceso, ligado);
+}
+
+// On and off again, with ticks while it was on, the window is the one that never had it on.
+void TesteAngulo::desligadoVoltaAoDesenho()
+{
+    percorrer(20, 1, 30);
+    acao("acaoGraficosDoAngulo")->setChecked(true);
+    acao("acaoRadianos")->setChecked(true);
+    for (int i = 0; i < 30; ++i)
+        janela->Timer1Timer();
+    imagem(janela.get());
+    acao("acaoGraficosDoAngulo")->setChecked(false);
+    acao("acaoRadianos")->setChecked(false);
+    const QImage depois = imagem(janela.get());
+
+    TForm1 nunca;
+    nunca.usarSeparadores(ptBR);
+    nunca.move(janela->pos());
+    nunca.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&nunca));
+    nunca.findChild<QLineEdit *>("Edit1")->setText("1");
+    nunca.findChild<QLineEdit *>("Edit3")->setText("20");
+    nunca.Button4Click();
+    for (int i = 0; i < 60; ++i)
+        nunca.Timer1Timer();
+    QCOMPARE(depois, imagem(&nunca));
+}
+
+// A drag up and left undoes a zoom: the axis follows the angle again.
+void TesteAngulo::desfazerAmpliacaoVoltaASeguir()
+{
+    acao("acaoGraficosDoAngulo")->setChecked(true);
+    percorrer(500, 1, 0);
+    Grafico *g = controle<Grafico>("Chart3");
+    const QRect area = g->axisRect()->rect();
+    QTest::mousePress(g, Qt::LeftButton, {}, area.topLeft() + QPoint(10, 10));
+    QTest::mouseRelease(g, Qt::LeftButton, {}, area.center());
+    QVERIFY(g->ampliado());
+    const QCPRange ampliada = g->xAxis->range();
+    QVERIFY(ampliada.upper < 200);
+    janela->Timer1Timer();
+    QCOMPARE(g->xAxis->range(), ampliada);
+    QTest::mousePress(g, Qt::LeftButton, {}, area.center());
+    QTest::mouseRelease(g, Qt::LeftButton, {}, area.topLeft() + QPoint(10, 10));
+    QVERIFY(!g->ampliado());
+    QCOMPARE(g->xAxis->range().lower, 501.0 - 720);
+    QCOMPARE(g->xAxis->range().upper, 501.0);
+}
+
+QTEST_MAIN(TesteAngulo)
+#include "tst_angle.moc"
