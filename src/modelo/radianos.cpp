@@ -8,7 +8,7 @@
 
 namespace {
 
-// More significant digits than a 64-bit mantissa holds are dropped: none changes a whole degree.
+// Significant digits past the 19th, more than a 64-bit mantissa holds, are dropped.
 constexpr int digitosGuardados = 19;
 
 // A decimal number as read: mantissa × 10^expoente.
