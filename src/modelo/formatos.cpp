@@ -92,14 +92,6 @@ QString digitosFracionarios(const Decimal &d)
     return QString(-d.expoente, QLatin1Char('0')) + QString::fromLatin1(d.digitos);
 }
 
-QString agrupar(const QString &inteiros, QChar milhar)
-{
-    QString agrupado = inteiros;
-    for (qsizetype i = agrupado.size() - 3; i > 0; i -= 3)
-        agrupado.insert(i, milhar);
-    return agrupado;
-}
-
 QString textoFixo(const Decimal &d, QChar decimal)
 {
     QString texto = digitosInteiros(d);
@@ -126,6 +118,14 @@ QString textoNaoFinito(long double x)
 }
 
 } // namespace
+
+QString agruparMilhares(const QString &inteiros, QChar milhar)
+{
+    QString agrupado = inteiros;
+    for (qsizetype i = agrupado.size() - 3; i > 0; i -= 3)
+        agrupado.insert(i, milhar);
+    return agrupado;
+}
 
 Separadores separadoresDe(const QLocale &local)
 {
@@ -164,7 +164,7 @@ QString textoPadrao(double x, int casasMinimas, int casasMaximas, Separadores s)
     while (fracao.size() > casasMinimas && fracao.endsWith(QLatin1Char('0')))
         fracao.chop(1);
 
-    QString texto = agrupar(digitosInteiros(d), s.milhar);
+    QString texto = agruparMilhares(digitosInteiros(d), s.milhar);
     if (!fracao.isEmpty())
         texto += s.decimal + fracao;
     if (d.negativo && !d.digitos.empty())

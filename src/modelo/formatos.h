@@ -14,6 +14,9 @@ struct Separadores
 // The locale's separators, or "." and "," where one is not a single character.
 Separadores separadoresDe(const QLocale &local);
 
+// The digits of a whole number with the thousands separator between groups of three.
+QString agruparMilhares(const QString &inteiros, QChar milhar);
+
 // General format with 15 significant digits: fixed for 0.0001 <= |x| < 1e15, else "1,5E-17".
 // Not-a-number and the infinities, which no evaluation gives, read "NAN", "INF" and "-INF".
 QString textoValor(long double x, Separadores s);
