@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <cmath>
@@ -25,10 +26,14 @@ private slots:
     void trechosQuebramNoSaltoENoPolo();
     void desligadoVoltaAoDesenho();
     void desfazerAmpliacaoVoltaASeguir();
+    void caixaEmRadianos_data();
+    void caixaEmRadianos();
+    void legendaEmRadianosNaoCobreACaixa_data();
+    void legendaEmRadianosNaoCobreACaixa();
 
 private:
     QAction *acao(const char *nome) const { return controle<QAction>(nome); }
-    // "Mostrar!" at `inicio`, then the timer's ticks at `passo`.
+    // "Mostrar!" at `inicio` degrees, then the timer's ticks at `passo`.
     void percorrer(int inicio, int passo, int tiques)
     {
         controle<QLineEdit>("Edit1")->setText(QString::number(passo));
@@ -93,11 +98,11 @@ void TesteAngulo::eixoSegueOAngulo()
     QFETCH(double, ate);
     QFETCH(QStringList, rotulos);
     acao("acaoGraficosDoAngulo")->setChecked(true);
-    acao("acaoRadianos")->setChecked(radianos);
     if (tiques < 0)
         janela->Button3Click();
     else
         percorrer(inicio, passo, tiques);
+    acao("acaoRadianos")->setChecked(radianos);
     for (const char *nome : {"Chart1", "Chart2", "Chart3"}) {
         Grafico *g = controle<Grafico>(nome);
         imagem(g);
@@ -133,8 +138,8 @@ void TesteAngulo::rotulosNaoSeSobrepoem()
     QFETCH(bool, radianos);
     janela->resize(janela->size() * escala);
     acao("acaoGraficosDoAngulo")->setChecked(true);
-    acao("acaoRadianos")->setChecked(radianos);
     percorrer(inicio, 1, 5);
+    acao("acaoRadianos")->setChecked(radianos);
     Grafico *g = controle<Grafico>("Chart2");
     imagem(g);
     const QFontMetrics medidas(g->xAxis->tickLabelFont());
@@ -288,6 +293,72 @@ void TesteAngulo::desfazerAmpliacaoVoltaASeguir()
     QVERIFY(!g->ampliado());
     QCOMPARE(g->xAxis->range().lower, 501.0 - 720);
     QCOMPARE(g->xAxis->range().upper, 501.0);
+}
+
+void TesteAngulo::caixaEmRadianos_data()
+{
+    QTest::addColumn<bool>("radianos");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<std::optional<int>>("graus"); // none: refused
+
+    QTest::newRow("pi/6") << true << "π/6" << std::optional<int>(30);
+    QTest::newRow("pi/6 in letters") << true << "pi/6" << std::optional<int>(30);
+    QTest::newRow("-3pi/4 with blanks") << true << "-3π / 4" << std::optional<int>(-135);
+    QTest::newRow("3,5pi") << true << "3,5π" << std::optional<int>(630);
+    QTest::newRow("decimal radians") << true << "0,5236" << std::optional<int>(30);
+    QTest::newRow("a whole number is radians") << true << "1" << std::optional<int>(57);
+    QTest::newRow("pi/0 refused") << true << "π/0" << std::optional<int>();
+    QTest::newRow("degrees sign refused") << true << "30°" << std::optional<int>();
+    QTest::newRow("off: degrees") << false << "30" << std::optional<int>(30);
+    QTest::newRow("off: pi refused") << false << "π/6" << std::optional<int>();
+    QTest::newRow("off: decimal refused") << false << "0,5" << std::optional<int>();
+}
+
+// What "Mostrar!" shows of a typed text; a refused one gets the message and changes nothing.
+void TesteAngulo::caixaEmRadianos()
+{
+    QFETCH(bool, radianos);
+    QFETCH(QString, texto);
+    QFETCH(std::optional<int>, graus);
+    percorrer(7, 1, 0);
+    acao("acaoRadianos")->setChecked(radianos);
+    QCOMPARE(rotulo("Label11"),
+             radianos ? "Escolha um ângulo em radianos:" : "Escolha um ângulo em graus:");
+    controle<QLineEdit>("Edit3")->setText(texto);
+    if (!graus) {
+        const auto vista = responderProximaMensagem(Qt::Key_Return);
+        janela->Button4Click();
+        QCOMPARE(vista->texto, "O valor fornecido é inválido!");
+        QVERIFY(rotulo("Label1").startsWith("7 graus"));
+        QCOMPARE(pontos("Chart3"), 1u);
+        return;
+    }
+    janela->Button4Click();
+    QVERIFY2(rotulo("Label1").startsWith(QString::number(*graus) + " graus"),
+             qPrintable(rotulo("Label1")));
+}
+
+void TesteAngulo::legendaEmRadianosNaoCobreACaixa_data()
+{
+    QTest::addColumn<double>("escala");
+    for (const double escala : {1.0, 1.25, 1.5, 1.75, 2.0})
+        QTest::newRow(QByteArray::number(escala)) << escala;
+}
+
+// The longer caption ends before the box, which moves right; off, the box is where it was.
+void TesteAngulo::legendaEmRadianosNaoCobreACaixa()
+{
+    QFETCH(double, escala);
+    janela->resize(janela->size() * escala);
+    auto *caixa = controle<QLineEdit>("Edit3");
+    const QRect antes = caixa->geometry();
+    acao("acaoRadianos")->setChecked(true);
+    auto *legenda = controle<QLabel>("Label11");
+    QVERIFY(legenda->geometry().right() < caixa->x());
+    QCOMPARE(legenda->width(), legenda->fontMetrics().horizontalAdvance(legenda->text()));
+    QVERIFY(caixa->geometry().right() < controle<QWidget>("Button4")->x());
+    acao("acaoRadianos")->setChecked(false);
+    QCOMPARE(caixa->geometry(), antes);
 }
 
 QTEST_MAIN(TesteAngulo)

@@ -4,6 +4,15 @@
 #include "grafico.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// The caption in radians is longer by this many design pixels, and a gap: the box moves right.
+constexpr int folgaDaLegendaEmRadianos = 14;
+
+} // namespace
 
 void TForm1::criarAcoesDaAula()
 {
@@ -17,8 +26,22 @@ void TForm1::criarAcoesDaAula()
     });
     acaoRadianos = criarAcao("acaoRadianos", QStringLiteral("Ângulos em radianos"), {});
     acaoRadianos->setCheckable(true);
-    connect(acaoRadianos, &QAction::toggled, this, [this](bool ligados) {
-        for (Grafico *grafico : {Chart1, Chart2, Chart3})
-            grafico->usarRadianos(ligados);
-    });
+    connect(acaoRadianos, &QAction::toggled, this, &TForm1::usarRadianos);
+}
+
+// The charts' marks, and the angle box with its caption, which take radians instead.
+void TForm1::usarRadianos(bool ligados)
+{
+    for (Grafico *grafico : {Chart1, Chart2, Chart3})
+        grafico->usarRadianos(ligados);
+    Controle &caixa = controleDe(Edit3);
+    caixa.lugar = caixa.definicao.lugar.translated(ligados ? folgaDaLegendaEmRadianos : 0, 0);
+    Label11->setText(ligados ? QStringLiteral("Escolha um ângulo em radianos:")
+                             : controleDe(Label11).definicao.texto);
+    Edit3->setAccessibleName(ligados ? QStringLiteral("Ângulo em radianos")
+                                     : caixa.definicao.nomeAcessivel);
+    Edit3->setAccessibleDescription(ligados ? QStringLiteral("Um ângulo em radianos para mostrar, "
+                                                             "como π/6 ou 2π")
+                                            : caixa.definicao.descricao);
+    aplicarEscala();
 }

@@ -7,6 +7,7 @@
 #include "grafico.h"
 #include "mensagem.h"
 #include "pintaComoATela.h"
+#include "radianos.h"
 #include "setas.h"
 
 #include <QAction>
@@ -533,10 +534,12 @@ void TForm1::Button3Click()
     limparGraficos();
 }
 
-// A text that is not a whole number changes nothing: the charts are the class's only record.
+// A text that is not a whole number (in radians: an angle in radians) changes nothing: the
+// charts are the class's only record.
 void TForm1::Button4Click()
 {
-    const auto valor = textoParaInteiro(Edit3->text());
+    const auto valor = acaoRadianos->isChecked() ? radianosParaGraus(Edit3->text(), separadores)
+                                                 : textoParaInteiro(Edit3->text());
     if (!valor) {
         mostrarMensagem(QStringLiteral("O valor fornecido é inválido!"), escala.fator);
         return;
