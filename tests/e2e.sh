@@ -129,6 +129,25 @@ ouvir_menu 300 300 12         # the figure's
 [ "$(paste -sd '|' "$tmp/menu1")" = "Ângulos notáveis|Próximo grau|Grau anterior|15 graus adiante|15 graus atrás|Tela cheia|Acompanhar as últimas voltas|Gráficos em função do ângulo|Ângulos em radianos|Copiar janela|Salvar imagem…|Salvar dados…" ] ||
     falhar "the figure's menu heard: $(paste -sd '|' "$tmp/menu1")"
 
+# The charts against the angle, turned on from a chart's menu; the cursor's angle read back as a
+# screen reader hears it, then the mode off again from its shortcut.
+xdotool mousemove --window "$janela" --sync 601 100
+xdotool mousemove --window "$janela" --sync 600 100 click 3
+sleep 0.5
+xdotool key Down Down Down Down Return
+sleep 0.3
+clicar 184 530
+xdotool key --delay 50 ctrl+a BackSpace
+xdotool type --delay 50 '135'
+xdotool key Return
+sleep 0.5
+grep -q '^description: Gráfico do cosseno: .*; cursor em 135 graus ou 2,36 radianos$' "$tmp/ouvido" ||
+    falhar "the cosine chart's cursor: heard $(grep '^description: Gráfico do cosseno' "$tmp/ouvido" | tail -n 1)"
+fotografar
+[ "$(contar '#404040' 448 0 336 180)" -gt 100 ] || falhar "against the angle: no cursor line"
+xdotool key ctrl+g
+sleep 0.3
+
 clicar 365 452                # Limpar
 sleep 0.3
 fotografar

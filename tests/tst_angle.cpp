@@ -26,6 +26,7 @@ private slots:
     void trechosQuebramNoSaltoENoPolo();
     void desligadoVoltaAoDesenho();
     void desfazerAmpliacaoVoltaASeguir();
+    void cursorDitoAoLeitorDeTela();
     void caixaEmRadianos_data();
     void caixaEmRadianos();
     void legendaEmRadianosNaoCobreACaixa_data();
@@ -293,6 +294,23 @@ void TesteAngulo::desfazerAmpliacaoVoltaASeguir()
     QVERIFY(!g->ampliado());
     QCOMPARE(g->xAxis->range().lower, 501.0 - 720);
     QCOMPARE(g->xAxis->range().upper, 501.0);
+}
+
+// Where the cursor stands, in the readout's words; nothing of it after Limpar or with the mode off.
+void TesteAngulo::cursorDitoAoLeitorDeTela()
+{
+    Grafico *g = controle<Grafico>("Chart2");
+    const QString desenho = g->accessibleDescription();
+    acao("acaoGraficosDoAngulo")->setChecked(true);
+    QCOMPARE(g->accessibleDescription(), desenho + ", em função do ângulo");
+    percorrer(30, 1, 0);
+    QCOMPARE(g->accessibleDescription(),
+             desenho + ", em função do ângulo; cursor em 30 graus ou 0,52 radianos");
+    janela->Button3Click();
+    QCOMPARE(g->accessibleDescription(), desenho + ", em função do ângulo");
+    percorrer(45, 1, 0);
+    acao("acaoGraficosDoAngulo")->setChecked(false);
+    QCOMPARE(g->accessibleDescription(), desenho);
 }
 
 void TesteAngulo::caixaEmRadianos_data()

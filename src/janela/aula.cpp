@@ -23,10 +23,26 @@ void TForm1::criarAcoesDaAula()
     connect(acaoGraficosDoAngulo, &QAction::toggled, this, [this](bool ligado) {
         for (Grafico *grafico : {Chart1, Chart2, Chart3})
             grafico->usarAngulo(ligado);
+        descreverCursores();
     });
     acaoRadianos = criarAcao("acaoRadianos", QStringLiteral("Ângulos em radianos"), {});
     acaoRadianos->setCheckable(true);
     connect(acaoRadianos, &QAction::toggled, this, &TForm1::usarRadianos);
+}
+
+// A screen reader hears where the cursor stands, as the angle's readout says it.
+void TForm1::descreverCursores()
+{
+    for (Grafico *grafico : {Chart1, Chart2, Chart3}) {
+        QString descricao = controleDe(grafico).definicao.descricao;
+        if (acaoGraficosDoAngulo->isChecked()) {
+            descricao += QStringLiteral(", em função do ângulo");
+            if (anguloMostrado)
+                descricao += QStringLiteral("; cursor em ") + Label1->text();
+        }
+        if (grafico->accessibleDescription() != descricao)
+            grafico->setAccessibleDescription(descricao);
+    }
 }
 
 // The charts' marks, and the angle box with its caption, which take radians instead.

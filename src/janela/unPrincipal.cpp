@@ -446,6 +446,7 @@ void TForm1::tique()
     mostrarLeituras(leiturasDe(angulo, valores, separadores));
     mostrarFigura(valores);
     acrescentarPontos(valores);
+    descreverCursores();
     avancar();
 }
 
@@ -477,6 +478,7 @@ void TForm1::limparFigura()
     update(figura.limpar(escala));
     anguloMostrado.reset();
     mostrarValoresExatos();
+    descreverCursores();
 }
 
 void TForm1::acrescentarPontos(const Avaliacao &valores)

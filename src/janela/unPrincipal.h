@@ -186,6 +186,7 @@ private:
     // The charts against the angle, and angles in radians: aula.cpp.
     void criarAcoesDaAula();
     void usarRadianos(bool ligados);
+    void descreverCursores();
     QAction *acaoGraficosDoAngulo, *acaoRadianos;
     QMenu *menuDoGrafico, *menuDaFigura;
     // The chart whose menu was opened last, which its copy and save entries act on.
