@@ -199,13 +199,24 @@ void TestePreferencias::initTestCase()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Quelvaro"));
     QCoreApplication::setApplicationName(QStringLiteral("quelvaro"));
-    for (const char *pasta : {"imagens", "dados"})
+    for (const char *pasta : {"imagens", "dados", "Imagens", "Documentos"})
         QVERIFY(QDir(pastas.path()).mkpath(QLatin1String(pasta)));
+    // Pictures and Documents of their own, so that a folder refused is not also the home folder
+    // a dialog falls back to.
+    QFile usuario(pastas.filePath("user-dirs.dirs"));
+    QVERIFY(usuario.open(QIODevice::WriteOnly));
+    usuario.write(
+        QStringLiteral("XDG_PICTURES_DIR=\"%1/Imagens\"\nXDG_DOCUMENTS_DIR=\"%1/Documentos\"\n")
+            .arg(pastas.path())
+            .toUtf8());
+    usuario.close();
+    qputenv("XDG_CONFIG_HOME", pastas.path().toUtf8());
     janela = std::make_unique<TForm1>();
     imagensDoDesenho = dialogo("acaoSalvarImagem");
     dadosDoDesenho = dialogo("acaoSalvarDados");
     QVERIFY(!imagensDoDesenho.isEmpty() && !dadosDoDesenho.isEmpty());
-    QVERIFY(imagensDoDesenho != pastas.filePath("imagens"));
+    QCOMPARE(imagensDoDesenho, pastas.filePath("Imagens"));
+    QCOMPARE(dadosDoDesenho, pastas.filePath("Documentos"));
     janela.reset();
 }
 
@@ -332,8 +343,8 @@ void TestePreferencias::arquivoRuim_data()
     QTest::newRow("arquivo vazio") << QByteArray("") << false << desenho;
     QTest::newRow("ilegível") << QByteArray() << true << desenho;
     QTest::newRow("arquivo bom") << bom << false << this->bom();
-    QTest::newRow("chaves desconhecidas")
-        << bom + "acaoQueNaoExiste=true\n[outro]\nx=1\n" << false << this->bom();
+    QTest::newRow("chaves desconhecidas") << bom + "acaoQueNaoExiste=true\n[outro]\nx=1\n"
+                                          << false << this->bom();
 
     const auto passo = [&](const char *nome, const char *linha, int esperado) {
         QTest::newRow(nome) << trocado("passo=3", linha) << false
@@ -408,11 +419,9 @@ void TestePreferencias::arquivoRuim_data()
     for (char &c : lixo)
         c = static_cast<char>(gerador.bounded(256));
     QTest::newRow("bytes ao acaso") << lixo << false << desenho;
-    QTest::newRow("bytes ao acaso depois do resto")
-        << bom + lixo.left(512) << false << this->bom();
-    QTest::newRow("bytes nulos num valor")
-        << trocado("passo=3", QByteArray("passo=3\0\0\xff", 10)) << false
-        << com([](Visto &v) { v.passo = 1; });
+    QTest::newRow("bytes ao acaso depois do resto") << bom + lixo.left(512) << false << this->bom();
+    QTest::newRow("bytes nulos num valor") << trocado("passo=3", QByteArray("passo=3\0\0\xff", 10))
+                                           << false << com([](Visto &v) { v.passo = 1; });
 }
 
 // What is wrong gets the design's value, the rest is kept, and the window opens.
@@ -588,8 +597,8 @@ void TestePreferencias::programaRecusaOQueNaoConhece_data()
     QTest::addColumn<QString>("motivo");
     QTest::newRow("opção desconhecida")
         << QStringList{"--radianos", "--graus"} << "quelvaro: opção desconhecida: --graus";
-    QTest::newRow("argumento solto") << QStringList{"aula.csv"}
-                                     << "quelvaro: argumento inesperado: aula.csv";
+    QTest::newRow("argumento solto")
+        << QStringList{"aula.csv"} << "quelvaro: argumento inesperado: aula.csv";
     QTest::newRow("valor numa opção que não tem") << QStringList{"--padrao=sim"} << "'--padrao'";
 }
 

@@ -54,9 +54,10 @@ void prepararOpcoes(QCommandLineParser &leitor)
 QString comoDigitada(const QString &nome, const QStringList &argumentos)
 {
     const QString longa = QStringLiteral("--") + nome;
-    const bool foiLonga = std::any_of(argumentos.cbegin(), argumentos.cend(), [&](const QString &a) {
-        return a == longa || a.startsWith(longa + QLatin1Char('='));
-    });
+    const bool foiLonga =
+        std::any_of(argumentos.cbegin(), argumentos.cend(), [&](const QString &a) {
+            return a == longa || a.startsWith(longa + QLatin1Char('='));
+        });
     return foiLonga ? longa : QStringLiteral("-") + nome;
 }
 
@@ -80,8 +81,8 @@ LinhaDeComando recusada(const QString &motivo)
 {
     const QString programa = QCoreApplication::applicationName();
     return {.pedido = LinhaDeComando::Pedido::Erro,
-            .texto = QStringLiteral("%1: %2\nVeja as opções com “%1 --help”.\n")
-                         .arg(programa, motivo)};
+            .texto =
+                QStringLiteral("%1: %2\nVeja as opções com “%1 --help”.\n").arg(programa, motivo)};
 }
 
 } // namespace
