@@ -1,4 +1,5 @@
 // Aula de Quelvaro: the trigonometric circle, animated, for the classroom.
+#include "linhaDeComando.h"
 #include "traducao.h"
 #include "unPrincipal.h"
 
@@ -7,10 +8,19 @@
 int main(int argc, char *argv[])
 {
     QApplication aplicacao(argc, argv);
+    // Also the settings file's place: ~/.config/Quelvaro/quelvaro.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("Quelvaro"));
+    QCoreApplication::setApplicationName(QStringLiteral("quelvaro"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUELVARO_VERSAO));
     // The desktop entry's name, so that the task bar finds the program's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("quelvaro"));
     traduzirOQt(QLocale::system());
+    const LinhaDeComando linha = lerLinhaDeComando(QCoreApplication::arguments());
+    if (linha.pedido != LinhaDeComando::Pedido::Abrir)
+        return responder(linha);
     TForm1 Form1;
+    Form1.lembrar(linha.padrao);
+    ligarOpcoes(Form1, linha.opcoes);
     Form1.show();
     return QApplication::exec();
 }

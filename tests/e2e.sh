@@ -41,6 +41,8 @@ sleep 0.5
 # (tests/ouvinte.py); Qt speaks to it once asked to, as it is by a desktop's screen reader.
 [ -x /usr/libexec/at-spi-bus-launcher ] && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
     falhar "no at-spi2-core or python3-pyatspi; install them with ./setup.sh test"
+# With a settings folder of its own: it starts as the first time, and keeps nothing of the user's.
+export XDG_CONFIG_HOME=$tmp/config
 LC_ALL=pt_BR.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- bash -c \
     '/usr/bin/python3 "$1" >"$2" 2>"$3" & exec "$4"' ouvinte "$(dirname "$0")/ouvinte.py" \
     "$tmp/ouvido" "$tmp/ouvinte-erros" "$programa" 2>"$tmp/erros" &
@@ -213,4 +215,9 @@ fotografar
 xdotool windowactivate --sync "$janela" key alt+F4
 for _ in $(seq 50); do kill -0 "$quelvaro" 2>/dev/null || break; sleep 0.1; done
 wait "$quelvaro" || falhar "the program exited with status $?: $(cat "$tmp/erros")"
+# Closed from the window manager, it kept that it was maximised, and its size before that.
+preferencias=$XDG_CONFIG_HOME/Quelvaro/quelvaro.conf
+for linha in maximizada=true largura=792 altura=551 acaoTelaCheia=false; do
+    grep -qx "$linha" "$preferencias" || falhar "kept at closing, not $linha: $(paste -sd ' ' "$preferencias")"
+done
 echo "e2e: 1 passed, 0 failed"

@@ -154,6 +154,7 @@ void TForm1::salvar(Arquivo tipo, const QString &titulo,
         return;
     }
     ultimaPasta[tipo] = QFileInfo(caminho).absolutePath();
+    guardarPreparo();
 }
 
 // The design at whole device pixels, at least twice its own size whatever the window's, laid out

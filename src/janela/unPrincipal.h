@@ -17,6 +17,7 @@
 
 struct Avaliacao;
 struct Leituras;
+struct Preparo;
 class Barra;
 class Grafico;
 class QAction;
@@ -52,12 +53,17 @@ public:
     void Button5Click() const;
     void UpDown2Changing(int novaPosicao);
 
+    // What the last run kept, or with `doPadrao` the design's, forgetting what was kept; every
+    // change from then on is kept (lembranca.cpp). Called before the window is shown.
+    void lembrar(bool doPadrao = false);
+
 protected:
     void paintEvent(QPaintEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
     void moveEvent(QMoveEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
     void changeEvent(QEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
     void mousePressEvent(QMouseEvent *evento) override;
     void mouseMoveEvent(QMouseEvent *evento) override;
     void mouseReleaseEvent(QMouseEvent *evento) override;
@@ -158,6 +164,12 @@ private:
     // The angle the figure shows; none before the first tick and after a clear.
     std::optional<std::int32_t> anguloMostrado;
     bool arrastando = false;
+
+    // A lesson's set-up kept between runs, in preferencias: lembranca.cpp.
+    Preparo preparo() const;
+    void usarPreparo(const Preparo &p);
+    void guardarPreparo() const;
+    bool lembrando = false;
 
     // The menus, the follow mode and what a class can keep of the charts: menus.cpp.
     void criarMenus();

@@ -1,0 +1,647 @@
+// What a lesson's set-up keeps between runs, and the command line: a window closed and opened
+// again, settings files bad in every way a disk or a hand makes them, --padrao, the options that
+// turn the window's on, and the real program's help, version and settings file.
+#include "linhaDeComando.h"
+#include "setas.h"
+#include "unPrincipal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+constexpr QSize tamanhoDoDesenho(792, 551);
+
+// What a window shows of its set-up.
+struct Visto
+{
+    QStringList ligadas = {}; // the options on, by object name
+    int passo = 1;
+    int intervalo = 100;
+    QSize tamanho = tamanhoDoDesenho;
+    bool maximizada = false;
+    QString pastaDasImagens = {}; // where the next save dialog of each kind opens
+    QString pastaDosDados = {};
+    bool operator==(const Visto &) const = default;
+};
+
+char *toString(const Visto &v)
+{
+    return QTest::toString(
+        QStringLiteral("ligadas %1, passo %2, intervalo %3, %4x%5%6, imagens %7, dados %8")
+            .arg(v.ligadas.join(QLatin1Char('|')))
+            .arg(v.passo)
+            .arg(v.intervalo)
+            .arg(v.tamanho.width())
+            .arg(v.tamanho.height())
+            .arg(v.maximizada ? QStringLiteral(" maximizada") : QString())
+            .arg(v.pastaDasImagens, v.pastaDosDados));
+}
+
+// Every option of the window, as the set-up finds them.
+QList<QAction *> opcoesDe(const QWidget &janela)
+{
+    QList<QAction *> opcoes;
+    for (QAction *acao : janela.findChildren<QAction *>()) {
+        if (acao->isCheckable() && acao->objectName().startsWith(QLatin1String("acao")))
+            opcoes.append(acao);
+    }
+    return opcoes;
+}
+
+using Pedido = LinhaDeComando::Pedido;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Visto)
+Q_DECLARE_METATYPE(LinhaDeComando::Pedido)
+
+class TestePreferencias : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void voltaComoFoiDeixada();
+    void cadaMudancaJaGuardada();
+    void fecharGuardaOTamanho();
+    void arquivoRuim_data();
+    void arquivoRuim();
+    void padraoEsqueceOGuardado();
+    void linhaDeComando_data();
+    void linhaDeComando();
+    void ajudaDoPrograma_data();
+    void ajudaDoPrograma();
+    void versaoDoPrograma_data();
+    void versaoDoPrograma();
+    void programaRecusaOQueNaoConhece_data();
+    void programaRecusaOQueNaoConhece();
+    void programaGuardaNoLugarDeCostume();
+
+private:
+    // A window as the program opens one: made, its set-up remembered, shown. `antes` runs
+    // first, for an option the window may gain later.
+    void abrir(bool doPadrao = false, const std::function<void(TForm1 &)> &antes = {})
+    {
+        janela = std::make_unique<TForm1>();
+        if (antes)
+            antes(*janela);
+        janela->lembrar(doPadrao);
+        janela->show();
+    }
+    template <class T> T *controle(const char *nome) const
+    {
+        return janela->findChild<T *>(QLatin1String(nome));
+    }
+    // Where the save dialog of `acao` opens; with `nome`, it saves there, else it is cancelled.
+    QString dialogo(const char *acao, const QString &nome = {})
+    {
+        // Else the dialog asks whether to replace it.
+        if (!nome.isEmpty())
+            QFile::remove(nome);
+        QString pasta;
+        QTimer::singleShot(0, this, [&pasta, nome] {
+            const auto fechar = qScopeGuard([] {
+                if (QWidget *aberto = QApplication::activeModalWidget())
+                    aberto->close();
+            });
+            QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+            auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            pasta = d->directory().absolutePath();
+            if (nome.isEmpty()) {
+                d->reject();
+                return;
+            }
+            d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(nome);
+            static_cast<QDialog *>(d)->accept();
+        });
+        controle<QAction>(acao)->trigger();
+        return pasta;
+    }
+    Visto ver()
+    {
+        Visto v{.passo = controle<Setas>("UpDown1")->posicao(),
+                .intervalo = controle<Setas>("UpDown2")->posicao(),
+                .tamanho = janela->normalGeometry().size(),
+                .maximizada = janela->windowState().testFlag(Qt::WindowMaximized)};
+        for (const QAction *opcao : opcoesDe(*janela)) {
+            if (opcao->isChecked())
+                v.ligadas << opcao->objectName();
+        }
+        v.ligadas.sort();
+        v.pastaDasImagens = dialogo("acaoSalvarImagem");
+        v.pastaDosDados = dialogo("acaoSalvarDados");
+        return v;
+    }
+    QString arquivoDePreferencias() const
+    {
+        return QDir(config->path()).filePath(QStringLiteral("Quelvaro/quelvaro.conf"));
+    }
+    // The settings file as it is on disk, the window's own settings object aside.
+    QString lido(const QString &chave) const
+    {
+        return QSettings(arquivoDePreferencias(), QSettings::IniFormat).value(chave).toString();
+    }
+    // The real program, with its settings in this test's folder.
+    QProcess *programa(const QStringList &argumentos)
+    {
+        auto *processo = new QProcess(this);
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), config->path());
+        processo->setProcessEnvironment(ambiente);
+        processo->start(QStringLiteral(QUELVARO_PROGRAMA), argumentos);
+        return processo;
+    }
+    // A file every value of which the window could have, none of them the design's.
+    QByteArray arquivoBom() const
+    {
+        return QStringLiteral("[aula]\npasso=3\nintervalo=250\n"
+                              "[janela]\nlargura=640\naltura=480\nmaximizada=false\n"
+                              "[opcoes]\nacaoAcompanhar=true\nacaoAngulosNotaveis=true\n"
+                              "acaoRadianos=true\n"
+                              "[pastas]\nimagens=%1\ndados=%2\n")
+            .arg(pastas.filePath("imagens"), pastas.filePath("dados"))
+            .toUtf8();
+    }
+    Visto bom() const
+    {
+        return {.ligadas = {"acaoAcompanhar", "acaoAngulosNotaveis", "acaoRadianos"},
+                .passo = 3,
+                .intervalo = 250,
+                .tamanho = {640, 480},
+                .pastaDasImagens = pastas.filePath("imagens"),
+                .pastaDosDados = pastas.filePath("dados")};
+    }
+
+    std::unique_ptr<TForm1> janela;
+    // A fresh folder of settings for each test, so that none sees what another left.
+    std::unique_ptr<QTemporaryDir> config;
+    QTemporaryDir pastas;
+    // The folders a window that remembers nothing opens its dialogs in.
+    QString imagensDoDesenho, dadosDoDesenho;
+};
+
+void TestePreferencias::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Quelvaro"));
+    QCoreApplication::setApplicationName(QStringLiteral("quelvaro"));
+    for (const char *pasta : {"imagens", "dados", "Imagens", "Documentos"})
+        QVERIFY(QDir(pastas.path()).mkpath(QLatin1String(pasta)));
+    // Pictures and Documents of their own, so that a folder refused is not also the home folder
+    // a dialog falls back to.
+    QFile usuario(pastas.filePath("user-dirs.dirs"));
+    QVERIFY(usuario.open(QIODevice::WriteOnly));
+    usuario.write(
+        QStringLiteral("XDG_PICTURES_DIR=\"%1/Imagens\"\nXDG_DOCUMENTS_DIR=\"%1/Documentos\"\n")
+            .arg(pastas.path())
+            .toUtf8());
+    usuario.close();
+    qputenv("XDG_CONFIG_HOME", pastas.path().toUtf8());
+    janela = std::make_unique<TForm1>();
+    imagensDoDesenho = dialogo("acaoSalvarImagem");
+    dadosDoDesenho = dialogo("acaoSalvarDados");
+    QVERIFY(!imagensDoDesenho.isEmpty() && !dadosDoDesenho.isEmpty());
+    QCOMPARE(imagensDoDesenho, pastas.filePath("Imagens"));
+    QCOMPARE(dadosDoDesenho, pastas.filePath("Documentos"));
+    janela.reset();
+}
+
+void TestePreferencias::init()
+{
+    config = std::make_unique<QTemporaryDir>();
+    QVERIFY(config->isValid());
+    for (auto formato : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(formato, QSettings::UserScope, config->path());
+        QSettings::setPath(formato, QSettings::SystemScope, config->path() + "/sistema");
+    }
+}
+
+void TestePreferencias::cleanup()
+{
+    janela.reset();
+    config.reset();
+}
+
+// Everything set, the window maximised and full screen, then closed; a new window comes back so,
+// with an option the window gained after the set-up was written.
+void TestePreferencias::voltaComoFoiDeixada()
+{
+    const auto novaOpcao = [](TForm1 &j) {
+        auto *nova = new QAction(&j);
+        nova->setObjectName(QStringLiteral("acaoDeTeste"));
+        nova->setCheckable(true);
+    };
+    abrir(false, novaOpcao);
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    janela->resize(640, 480);
+    QTRY_COMPARE(janela->size(), QSize(640, 480));
+    janela->setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(janela->isMaximized());
+    controle<Setas>("UpDown1")->passo(-4);
+    controle<Setas>("UpDown2")->passo(+15);
+    dialogo("acaoSalvarImagem", pastas.filePath("imagens/janela.png"));
+    dialogo("acaoSalvarDados", pastas.filePath("dados/dados.csv"));
+    QStringList todas;
+    for (QAction *opcao : opcoesDe(*janela)) {
+        opcao->setChecked(true);
+        todas << opcao->objectName();
+    }
+    todas.sort();
+    QVERIFY(todas.contains("acaoTelaCheia") && todas.contains("acaoDeTeste"));
+    QTRY_VERIFY(janela->isFullScreen());
+    QVERIFY(janela->close());
+    QVERIFY(QFile::exists(arquivoDePreferencias()));
+
+    abrir(false, novaOpcao);
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    QVERIFY(janela->isFullScreen());
+    QCOMPARE(ver(), (Visto{.ligadas = todas,
+                           .passo = -3,
+                           .intervalo = 250,
+                           .tamanho = {640, 480},
+                           .maximizada = true,
+                           .pastaDasImagens = pastas.filePath("imagens"),
+                           .pastaDosDados = pastas.filePath("dados")}));
+    QCOMPARE(controle<QLineEdit>("Edit1")->text(), "-3");
+    QCOMPARE(controle<QTimer>("Timer1")->interval(), 250);
+    controle<QAction>("acaoTelaCheia")->trigger();
+    QTRY_VERIFY(!janela->isFullScreen());
+    QVERIFY(janela->isMaximized());
+    janela->showNormal();
+    QTRY_COMPARE(janela->size(), QSize(640, 480));
+}
+
+// A window that ends without being closed, as at a power cut, has kept each change already.
+void TestePreferencias::cadaMudancaJaGuardada()
+{
+    abrir();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    controle<QAction>("acaoAcompanhar")->trigger();
+    QCOMPARE(lido("opcoes/acaoAcompanhar"), "true");
+    controle<Setas>("UpDown1")->passo(+2);
+    QCOMPARE(lido("aula/passo"), "3");
+    controle<Setas>("UpDown2")->passo(-3);
+    QCOMPARE(lido("aula/intervalo"), "70");
+    dialogo("acaoSalvarDados", pastas.filePath("dados/dados.csv"));
+    QCOMPARE(lido("pastas/dados"), pastas.filePath("dados"));
+    janela.reset();
+
+    abrir();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    QCOMPARE(ver(), (Visto{.ligadas = {"acaoAcompanhar"},
+                           .passo = 3,
+                           .intervalo = 70,
+                           .pastaDasImagens = imagensDoDesenho,
+                           .pastaDosDados = pastas.filePath("dados")}));
+}
+
+// A size changed last, by the border, is kept as the window closes.
+void TestePreferencias::fecharGuardaOTamanho()
+{
+    abrir();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    janela->resize(700, 500);
+    QTRY_COMPARE(janela->size(), QSize(700, 500));
+    QVERIFY(janela->close());
+    abrir();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    QCOMPARE(janela->size(), QSize(700, 500));
+}
+
+void TestePreferencias::arquivoRuim_data()
+{
+    QTest::addColumn<QByteArray>("conteudo"); // null: no file
+    QTest::addColumn<bool>("ilegivel");
+    QTest::addColumn<Visto>("esperado");
+    const Visto desenho{.pastaDasImagens = imagensDoDesenho, .pastaDosDados = dadosDoDesenho};
+    const QByteArray bom = arquivoBom();
+    const auto trocado = [&bom](const QByteArray &linha, const QByteArray &por) {
+        QByteArray c = bom;
+        return c.replace(linha, por);
+    };
+    const auto com = [this](const std::function<void(Visto &)> &mudar) {
+        Visto v = this->bom();
+        mudar(v);
+        return v;
+    };
+
+    QTest::newRow("sem arquivo") << QByteArray() << false << desenho;
+    QTest::newRow("arquivo vazio") << QByteArray("") << false << desenho;
+    QTest::newRow("ilegível") << QByteArray() << true << desenho;
+    QTest::newRow("arquivo bom") << bom << false << this->bom();
+    QTest::newRow("chaves desconhecidas") << bom + "acaoQueNaoExiste=true\n[outro]\nx=1\n"
+                                          << false << this->bom();
+
+    const auto passo = [&](const char *nome, const char *linha, int esperado) {
+        QTest::newRow(nome) << trocado("passo=3", linha) << false
+                            << com([esperado](Visto &v) { v.passo = esperado; });
+    };
+    passo("passo abc", "passo=abc", 1);
+    passo("passo vazio", "passo=", 1);
+    passo("passo 11", "passo=11", 1);
+    passo("passo -11", "passo=-11", 1);
+    passo("passo além de 32 bits", "passo=99999999999", 1);
+    passo("passo de tipo errado", "passo=@Rect(0 0 1 1)", 1);
+    passo("passo 0 vale", "passo=0", 0);
+    passo("passo -10 vale", "passo=-10", -10);
+
+    const auto intervalo = [&](const char *nome, const char *linha, int esperado) {
+        QTest::newRow(nome) << trocado("intervalo=250", linha) << false
+                            << com([esperado](Visto &v) { v.intervalo = esperado; });
+    };
+    intervalo("intervalo -5", "intervalo=-5", 100);
+    intervalo("intervalo 0", "intervalo=0", 100);
+    intervalo("intervalo 1010", "intervalo=1010", 100);
+    intervalo("intervalo 15, fora das setas", "intervalo=15", 100);
+    intervalo("intervalo 1,5", "intervalo=1,5", 100);
+    intervalo("intervalo 10 vale", "intervalo=10", 10);
+    intervalo("intervalo 1000 vale", "intervalo=1000", 1000);
+
+    const auto tamanho = [&](const char *nome, const char *linhas, QSize esperado) {
+        QTest::newRow(nome) << trocado("largura=640\naltura=480", linhas) << false
+                            << com([esperado](Visto &v) { v.tamanho = esperado; });
+    };
+    tamanho("tamanho 0x0", "largura=0\naltura=0", tamanhoDoDesenho);
+    tamanho("tamanho negativo", "largura=-640\naltura=480", tamanhoDoDesenho);
+    tamanho("tamanho 100000x100000", "largura=100000\naltura=100000", tamanhoDoDesenho);
+    tamanho("largura de texto", "largura=larga\naltura=480", tamanhoDoDesenho);
+    tamanho("tamanho de tipo errado", "largura=@Size(640 480)\naltura=480", tamanhoDoDesenho);
+    tamanho("sem altura", "largura=640", tamanhoDoDesenho);
+    const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
+    tamanho("maior que a tela", "largura=30000\naltura=20000", tela);
+    tamanho("menor que o mínimo", "largura=100\naltura=50", tamanhoDoDesenho / 2);
+
+    const auto opcao = [&](const char *nome, const char *linha, const char *desligada) {
+        QTest::newRow(nome) << trocado("acaoAcompanhar=true", linha) << false
+                            << com([desligada](Visto &v) { v.ligadas.removeOne(desligada); });
+    };
+    opcao("opção talvez", "acaoAcompanhar=talvez", "acaoAcompanhar");
+    opcao("opção 1", "acaoAcompanhar=1", "acaoAcompanhar");
+    opcao("opção de tipo errado", "acaoAcompanhar=@Point(1 1)", "acaoAcompanhar");
+    QTest::newRow("maximizada talvez")
+        << trocado("maximizada=false", "maximizada=talvez") << false << this->bom();
+
+    const QString arquivoComum = pastas.filePath("comum.txt");
+    QFile comum(arquivoComum);
+    QVERIFY(comum.open(QIODevice::WriteOnly));
+    const auto pasta = [&](const char *nome, const QString &caminho) {
+        QTest::newRow(nome) << QByteArray(bom).replace(pastas.filePath("imagens").toUtf8(),
+                                                       caminho.toUtf8())
+                            << false
+                            << com([this](Visto &v) { v.pastaDasImagens = imagensDoDesenho; });
+    };
+    pasta("pasta que não existe", pastas.filePath("sumiu"));
+    pasta("pasta relativa", "imagens");
+    pasta("pasta que é um arquivo", arquivoComum);
+
+    // Cut short in the folders' group: the images' folder halfway, the data's not at all.
+    QTest::newRow("linha cortada")
+        << bom.left(bom.indexOf("imagens=") + 11) << false << com([this](Visto &v) {
+               v.pastaDasImagens = imagensDoDesenho;
+               v.pastaDosDados = dadosDoDesenho;
+           });
+    QRandomGenerator gerador(20260101);
+    QByteArray lixo(4096, '\0');
+    for (char &c : lixo)
+        c = static_cast<char>(gerador.bounded(256));
+    QTest::newRow("bytes ao acaso") << lixo << false << desenho;
+    QTest::newRow("bytes ao acaso depois do resto") << bom + lixo.left(512) << false << this->bom();
+    QTest::newRow("bytes nulos num valor") << trocado("passo=3", QByteArray("passo=3\0\0\xff", 10))
+                                           << false << com([](Visto &v) { v.passo = 1; });
+}
+
+// What is wrong gets the design's value, the rest is kept, and the window opens.
+void TestePreferencias::arquivoRuim()
+{
+    QFETCH(QByteArray, conteudo);
+    QFETCH(bool, ilegivel);
+    QFETCH(Visto, esperado);
+    const QString caminho = arquivoDePreferencias();
+    QVERIFY(QDir().mkpath(QFileInfo(caminho).absolutePath()));
+    if (ilegivel) {
+        // A folder in the file's place: unreadable even to root, which permissions are not.
+        QVERIFY(QDir().mkpath(caminho));
+        QFile arquivo(caminho);
+        QVERIFY(!arquivo.open(QIODevice::ReadOnly));
+    }
+    if (!conteudo.isNull()) {
+        QFile arquivo(caminho);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        QCOMPARE(arquivo.write(conteudo), conteudo.size());
+    }
+    abrir();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    QCOMPARE(ver(), esperado);
+    QCOMPARE(controle<QTimer>("Timer1")->interval(), esperado.intervalo);
+}
+
+void TestePreferencias::padraoEsqueceOGuardado()
+{
+    const QString caminho = arquivoDePreferencias();
+    QVERIFY(QDir().mkpath(QFileInfo(caminho).absolutePath()));
+    QFile arquivo(caminho);
+    QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(arquivoBom() + "[janela]\nmaximizada=true\n[opcoes]\nacaoTelaCheia=true\n");
+    arquivo.close();
+    const Visto desenho{.pastaDasImagens = imagensDoDesenho, .pastaDosDados = dadosDoDesenho};
+
+    abrir(true);
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    QVERIFY(!janela->isFullScreen());
+    QCOMPARE(ver(), desenho);
+    QCOMPARE(janela->size(), tamanhoDoDesenho);
+    QVERIFY(janela->close());
+    abrir();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    QCOMPARE(ver(), desenho);
+    QCOMPARE(lido("aula/passo"), "1");
+}
+
+void TestePreferencias::linhaDeComando_data()
+{
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<Pedido>("pedido");
+    QTest::addColumn<bool>("padrao");
+    QTest::addColumn<QStringList>("opcoes");
+    QTest::addColumn<QString>("motivo"); // in the error's text
+
+    const auto abrir = [](const char *nome, const QStringList &argumentos, bool padrao,
+                          const QStringList &opcoes) {
+        QTest::newRow(nome) << (QStringList{"quelvaro"} + argumentos) << Pedido::Abrir << padrao
+                            << opcoes << QString();
+    };
+    abrir("nada", {}, false, {});
+    abrir("--padrao", {"--padrao"}, true, {});
+    abrir("--tela-cheia", {"--tela-cheia"}, false, {"acaoTelaCheia"});
+    abrir("--acompanhar", {"--acompanhar"}, false, {"acaoAcompanhar"});
+    abrir("--notaveis", {"--notaveis"}, false, {"acaoAngulosNotaveis"});
+    abrir("--graficos-do-angulo", {"--graficos-do-angulo"}, false, {"acaoGraficosDoAngulo"});
+    abrir("--radianos", {"--radianos"}, false, {"acaoRadianos"});
+    abrir("todas com --padrao",
+          {"--radianos", "--padrao", "--tela-cheia", "--notaveis", "--acompanhar",
+           "--graficos-do-angulo"},
+          true,
+          {"acaoTelaCheia", "acaoAcompanhar", "acaoAngulosNotaveis", "acaoGraficosDoAngulo",
+           "acaoRadianos"});
+    abrir("repetida", {"--notaveis", "--notaveis"}, false, {"acaoAngulosNotaveis"});
+
+    const auto outro = [](const char *nome, const QStringList &argumentos, Pedido pedido,
+                          const QString &motivo) {
+        QTest::newRow(nome) << (QStringList{"quelvaro"} + argumentos) << pedido << false
+                            << QStringList() << motivo;
+    };
+    outro("-h", {"-h"}, Pedido::Ajuda, {});
+    outro("--help", {"--help"}, Pedido::Ajuda, {});
+    outro("--help com outras", {"--notaveis", "--help"}, Pedido::Ajuda, {});
+    outro("-v", {"-v"}, Pedido::Versao, {});
+    outro("--version", {"--version"}, Pedido::Versao, {});
+    outro("desconhecida", {"--cheia"}, Pedido::Erro, "opção desconhecida: --cheia");
+    outro("desconhecidas", {"--notaveis", "--x", "-q"}, Pedido::Erro,
+          "opções desconhecidas: --x, -q");
+    outro("desconhecida com --help", {"--help", "--x"}, Pedido::Erro, "desconhecida: --x");
+    outro("argumento solto", {"aula.csv"}, Pedido::Erro, "argumento inesperado: aula.csv");
+}
+
+// Each option reaches the window's option of its name.
+void TestePreferencias::linhaDeComando()
+{
+    QFETCH(QStringList, argumentos);
+    QFETCH(Pedido, pedido);
+    QFETCH(bool, padrao);
+    QFETCH(QStringList, opcoes);
+    QFETCH(QString, motivo);
+    const LinhaDeComando linha = lerLinhaDeComando(argumentos);
+    QCOMPARE(linha.pedido, pedido);
+    QCOMPARE(linha.padrao, padrao);
+    QCOMPARE(linha.opcoes, opcoes);
+    if (pedido == Pedido::Erro) {
+        QVERIFY2(linha.texto.contains(motivo), qPrintable(linha.texto));
+        QVERIFY(linha.texto.contains("--help"));
+    }
+    if (pedido != Pedido::Abrir)
+        return;
+    TForm1 janelaDaLinha;
+    ligarOpcoes(janelaDaLinha, linha.opcoes);
+    QStringList ligadas;
+    for (const QAction *opcao : opcoesDe(janelaDaLinha)) {
+        if (opcao->isChecked())
+            ligadas << opcao->objectName();
+    }
+    ligadas.sort();
+    QStringList esperadas = opcoes;
+    esperadas.sort();
+    QCOMPARE(ligadas, esperadas);
+}
+
+void TestePreferencias::ajudaDoPrograma_data()
+{
+    QTest::addColumn<QString>("opcao");
+    QTest::newRow("-h") << "-h";
+    QTest::newRow("--help") << "--help";
+}
+
+// In Portuguese: Qt's own headings by its translations, every option's line by the program.
+void TestePreferencias::ajudaDoPrograma()
+{
+    QFETCH(QString, opcao);
+    QProcess *processo = programa({opcao});
+    QVERIFY(processo->waitForFinished(30000));
+    QCOMPARE(processo->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(processo->exitCode(), 0);
+    const QString ajuda = QString::fromUtf8(processo->readAllStandardOutput());
+    for (const char *texto :
+         {"Uso: ", "Opções:", "o círculo trigonométrico animado", "-h, --help",
+          "Mostra esta ajuda e sai.", "-v, --version", "Mostra a versão do programa e sai.",
+          "--padrao", "Começa como na primeira vez", "--tela-cheia", "Começa em tela cheia.",
+          "--acompanhar", "acompanhando as últimas voltas", "--notaveis", "ângulos notáveis",
+          "--graficos-do-angulo", "gráficos em função do ângulo", "--radianos",
+          "ângulos em radianos"})
+        QVERIFY2(ajuda.contains(QString::fromUtf8(texto)), texto);
+    QVERIFY2(!ajuda.contains("Displays"), qPrintable(ajuda));
+}
+
+void TestePreferencias::versaoDoPrograma_data()
+{
+    QTest::addColumn<QString>("opcao");
+    QTest::newRow("-v") << "-v";
+    QTest::newRow("--version") << "--version";
+}
+
+void TestePreferencias::versaoDoPrograma()
+{
+    QFETCH(QString, opcao);
+    QProcess *processo = programa({opcao});
+    QVERIFY(processo->waitForFinished(30000));
+    QCOMPARE(processo->exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(processo->readAllStandardOutput()),
+             QStringLiteral("quelvaro " QUELVARO_VERSAO "\n"));
+}
+
+void TestePreferencias::programaRecusaOQueNaoConhece_data()
+{
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("opção desconhecida")
+        << QStringList{"--radianos", "--graus"} << "quelvaro: opção desconhecida: --graus";
+    QTest::newRow("argumento solto")
+        << QStringList{"aula.csv"} << "quelvaro: argumento inesperado: aula.csv";
+    QTest::newRow("valor numa opção que não tem") << QStringList{"--padrao=sim"} << "'--padrao'";
+}
+
+// Exit status 1 and why, in Portuguese, on the standard error; no window.
+void TestePreferencias::programaRecusaOQueNaoConhece()
+{
+    QFETCH(QStringList, argumentos);
+    QFETCH(QString, motivo);
+    QProcess *processo = programa(argumentos);
+    QVERIFY(processo->waitForFinished(30000));
+    QCOMPARE(processo->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(processo->exitCode(), 1);
+    const QString erro = QString::fromUtf8(processo->readAllStandardError());
+    QVERIFY2(erro.contains(motivo), qPrintable(erro));
+    QVERIFY2(erro.contains("“quelvaro --help”"), qPrintable(erro));
+    QVERIFY(!erro.contains("Unknown") && !erro.contains("Unexpected"));
+    QCOMPARE(processo->readAllStandardOutput(), QByteArray());
+    QVERIFY(!QFile::exists(arquivoDePreferencias()));
+}
+
+// The real program keeps its set-up in Quelvaro/quelvaro.conf of the user's configuration
+// folder; with --padrao it forgets it, and an option of its command line is kept as a click's.
+void TestePreferencias::programaGuardaNoLugarDeCostume()
+{
+    const QString caminho = arquivoDePreferencias();
+    QVERIFY(QDir().mkpath(QFileInfo(caminho).absolutePath()));
+    QFile arquivo(caminho);
+    QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(arquivoBom());
+    arquivo.close();
+    QProcess *processo = programa({"--padrao", "--graficos-do-angulo"});
+    const auto encerrar = qScopeGuard([processo] {
+        processo->kill();
+        processo->waitForFinished();
+    });
+    QVERIFY(processo->waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(lido("opcoes/acaoGraficosDoAngulo"), "true", 20000);
+    QCOMPARE(lido("aula/passo"), "1");
+    QCOMPARE(lido("opcoes/acaoAcompanhar"), "false");
+    QCOMPARE(lido("opcoes/acaoRadianos"), "false");
+    QCOMPARE(lido("janela/largura"), "792");
+    QCOMPARE(processo->state(), QProcess::Running);
+}
+
+QTEST_MAIN(TestePreferencias)
+#include "tst_settings.moc"
