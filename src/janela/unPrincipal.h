@@ -53,6 +53,7 @@ public:
     void UpDown2Changing(int novaPosicao);
 
 protected:
+    bool event(QEvent *evento) override;
     void paintEvent(QPaintEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
     void moveEvent(QMoveEvent *evento) override;
@@ -74,6 +75,7 @@ private:
         QString nomeAcessivel = {}; // empty: the text names it
         QString descricao = {};
         int tabulacao = -1; // place on the Tab key's path; -1: not on it
+        QString dica = {};  // what it does and by which keys or gestures, under the pointer
     };
     struct Controle
     {
@@ -186,6 +188,11 @@ private:
     // The charts against the angle, and angles in radians: aula.cpp.
     void criarAcoesDaAula();
     QAction *acaoGraficosDoAngulo, *acaoRadianos;
+
+    // F1: every shortcut and gesture, in a window of its own (atalhos.cpp).
+    void criarAcaoDeAtalhos();
+    void mostrarAtalhos();
+    QAction *acaoAtalhos;
     QMenu *menuDoGrafico, *menuDaFigura;
     // The chart whose menu was opened last, which its copy and save entries act on.
     Grafico *graficoDoMenu = nullptr;
