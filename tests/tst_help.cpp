@@ -61,7 +61,10 @@ private:
     }
     QDialog *abrirAtalhos()
     {
-        acao("acaoAtalhos")->trigger();
+        QAction *abrir = acao("acaoAtalhos");
+        if (!abrir)
+            return nullptr;
+        abrir->trigger();
         auto *atalhos = controle<QDialog>("JanelaDeAtalhos");
         return atalhos && QTest::qWaitForWindowExposed(atalhos) ? atalhos : nullptr;
     }
@@ -238,6 +241,7 @@ void TesteAjuda::dicaDaFigura()
     QCOMPARE(QToolTip::text(), dicaEsperadaDaFigura);
     pedirDica(janela.get(), onde);
     if (comDica) {
+        // Qt hides a tip 300 ms after it is asked to: it must still be there past that.
         QTest::qWait(400);
         QVERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), dicaEsperadaDaFigura);
@@ -258,29 +262,38 @@ void TesteAjuda::dicaDaFiguraSaiComOPonteiro()
     QTRY_VERIFY(!QToolTip::isVisible());
 }
 
-// "setas: um grau, Shift+setas: 15 graus" are the turning actions' keys.
+// "setas: um grau, Shift+setas: 15 graus", as the figure's tip says, are the turning actions'
+// keys.
 void TesteAjuda::atalhosDaDicaDaFigura()
 {
+    semDica();
+    pedirDica(janela.get(), QPoint(220, 220));
+    QTRY_VERIFY(QToolTip::isVisible());
+    const QString dica = QToolTip::text();
     const struct
     {
         const char *nome;
         const char *naDica;
+        int graus;
     } giros[] = {
-        {"acaoGrauSeguinte", "setas: um grau"},
-        {"acaoGrauAnterior", "setas: um grau"},
-        {"acaoGiroAdiante", "Shift+setas: 15 graus"},
-        {"acaoGiroAtras", "Shift+setas: 15 graus"},
+        {"acaoGrauSeguinte", "setas: um grau", 1},
+        {"acaoGrauAnterior", "setas: um grau", -1},
+        {"acaoGiroAdiante", "Shift+setas: 15 graus", 15},
+        {"acaoGiroAtras", "Shift+setas: 15 graus", -15},
     };
     for (const auto &giro : giros) {
-        const QKeySequence atalho = acao(giro.nome)->shortcut();
+        QVERIFY2(dica.contains(QString::fromUtf8(giro.naDica)), qPrintable(dica));
+        QAction *a = acao(giro.nome);
+        const QKeySequence atalho = a->shortcut();
         QCOMPARE(atalho.count(), 1);
         const QKeyCombination tecla = atalho[0];
         QVERIFY(tecla.key() == Qt::Key_Left || tecla.key() == Qt::Key_Right);
         const bool largo = QString::fromUtf8(giro.naDica).startsWith(QLatin1String("Shift"));
         QCOMPARE(tecla.keyboardModifiers(), largo ? Qt::ShiftModifier : Qt::NoModifier);
-        QVERIFY(acao(giro.nome)->text().startsWith(largo ? "15 graus" : "Grau") ||
-                acao(giro.nome)->text().startsWith("Próximo grau"));
-        QVERIFY(dicaEsperadaDaFigura.contains(QString::fromUtf8(giro.naDica)));
+        // From 0 the key shows the degrees it says, and the step of 1 goes on from there.
+        janela->Button3Click();
+        a->trigger();
+        QCOMPARE(janela->angulo, giro.graus + 1);
     }
 }
 
