@@ -74,9 +74,12 @@ QLabel *titulo(const QString &conteudo)
     return rotulo;
 }
 
-// A titled table of two columns, under the rows already in `grade`.
+// A titled table of two columns, under the rows already in `grade` and a gap: the design's
+// bitmap font has no bold to set a title apart.
 void acrescentarSecao(QGridLayout *grade, const QString &nome, const QList<Linha> &linhas)
 {
+    if (grade->count() > 0)
+        grade->addItem(new QSpacerItem(0, 2 * grade->verticalSpacing()), grade->rowCount(), 0);
     grade->addWidget(titulo(nome), grade->rowCount(), 0, 1, 2);
     for (const Linha &linha : linhas) {
         const int fila = grade->rowCount();
