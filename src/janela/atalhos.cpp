@@ -8,12 +8,15 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <cmath>
 
 namespace {
+
+// In design pixels, as Qt's Fusion style spaces a layout.
+constexpr int espacoDoDesenho = 6;
+constexpr int margemDoDesenho = 9;
 
 // Keys or a gesture, and what it does.
 struct Linha
@@ -132,8 +135,7 @@ QDialog *criarJanelaDeAtalhos(QWidget *pai, const QList<QAction *> &acoes, const
     QFont semEstreitar = fonte;
     semEstreitar.setStretch(QFont::Unstretched);
     janela->setFont(semEstreitar);
-    const int espaco = static_cast<int>(
-        std::lround(janela->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) * escala));
+    const int espaco = static_cast<int>(std::lround(espacoDoDesenho * escala));
     auto *teclado = grade(espaco);
     acrescentarSecao(teclado, QStringLiteral("Teclado"), atalhosDasAcoes(acoes));
     acrescentarSecao(teclado, QStringLiteral("Nos controles"),
@@ -149,8 +151,7 @@ QDialog *criarJanelaDeAtalhos(QWidget *pai, const QList<QAction *> &acoes, const
     auto *botoes = new QDialogButtonBox(QDialogButtonBox::Close);
     QObject::connect(botoes, &QDialogButtonBox::rejected, janela, &QDialog::reject);
     auto *tudo = new QVBoxLayout(janela);
-    const int margem = static_cast<int>(
-        std::lround(janela->style()->pixelMetric(QStyle::PM_LayoutLeftMargin) * escala));
+    const int margem = static_cast<int>(std::lround(margemDoDesenho * escala));
     tudo->setContentsMargins(margem, margem, margem, margem);
     tudo->setSpacing(espaco);
     tudo->addLayout(colunas);

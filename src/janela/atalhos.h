@@ -9,7 +9,7 @@ class QDialog;
 class QFont;
 class QWidget;
 
-// Non-modal over `pai`, gone once closed; its text in `fonte`, its spacing `escala` times the
-// style's.
+// Non-modal over `pai`, gone once closed; its text in `fonte`, its spacing `escala` window
+// pixels per design pixel.
 QDialog *criarJanelaDeAtalhos(QWidget *pai, const QList<QAction *> &acoes, const QFont &fonte,
                               double escala);

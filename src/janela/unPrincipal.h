@@ -188,11 +188,6 @@ private:
     // The charts against the angle, and angles in radians: aula.cpp.
     void criarAcoesDaAula();
     QAction *acaoGraficosDoAngulo, *acaoRadianos;
-
-    // F1: every shortcut and gesture, in a window of its own (atalhos.cpp).
-    void criarAcaoDeAtalhos();
-    void mostrarAtalhos();
-    QAction *acaoAtalhos;
     QMenu *menuDoGrafico, *menuDaFigura;
     // The chart whose menu was opened last, which its copy and save entries act on.
     Grafico *graficoDoMenu = nullptr;
@@ -200,4 +195,9 @@ private:
     Historico angulosDosPontos;
     // Where the last file of each kind was saved: its next dialog opens there.
     QHash<Arquivo, QString> ultimaPasta;
+
+    // F1: every shortcut and gesture, in a window of its own (atalhos.cpp).
+    void criarAcaoDeAtalhos();
+    void mostrarAtalhos();
+    QAction *acaoAtalhos;
 };
