@@ -420,8 +420,7 @@ void TesteAjuda::janelaNaEscala()
              qPrintable(
                  QStringLiteral("%1 rows, %2 at the design size").arg(tinta).arg(tintaNoDesenho)));
     for (const QLabel *rotulo : rotulos) {
-        QCOMPARE(rotulo->fontInfo().pixelSize(),
-                 QFontInfo(rotulo->font()).pixelSize()); // resolved from the window's font
+        QCOMPARE(rotulo->font().pixelSize(), janela->font().pixelSize());
         QVERIFY2(rotulo->width() >= rotulo->sizeHint().width() &&
                      rotulo->height() >= rotulo->sizeHint().height(),
                  qPrintable(rotulo->text()));
