@@ -124,11 +124,11 @@ ouvir_menu() { # where to click, then how many entries
     diff "$tmp/menu1" "$tmp/menu2" >/dev/null ||
         falhar "the menu at $1,$2 heard the second time: $(paste -sd '|' "$tmp/menu2"), the first: $(paste -sd '|' "$tmp/menu1")"
 }
-ouvir_menu 600 100 8          # a chart's
-[ "$(paste -sd '|' "$tmp/menu1")" = "Copiar gráfico|Salvar gráfico…|Acompanhar as últimas voltas|Gráficos em função do ângulo|Ângulos em radianos|Copiar janela|Salvar imagem…|Salvar dados…" ] ||
+ouvir_menu 600 100 9          # a chart's
+[ "$(paste -sd '|' "$tmp/menu1")" = "Copiar gráfico|Salvar gráfico…|Acompanhar as últimas voltas|Gráficos em função do ângulo|Ângulos em radianos|Copiar janela|Salvar imagem…|Salvar dados…|Atalhos e gestos" ] ||
     falhar "the chart's menu heard: $(paste -sd '|' "$tmp/menu1")"
-ouvir_menu 300 300 12         # the figure's
-[ "$(paste -sd '|' "$tmp/menu1")" = "Ângulos notáveis|Próximo grau|Grau anterior|15 graus adiante|15 graus atrás|Tela cheia|Acompanhar as últimas voltas|Gráficos em função do ângulo|Ângulos em radianos|Copiar janela|Salvar imagem…|Salvar dados…" ] ||
+ouvir_menu 300 300 13         # the figure's
+[ "$(paste -sd '|' "$tmp/menu1")" = "Ângulos notáveis|Próximo grau|Grau anterior|15 graus adiante|15 graus atrás|Tela cheia|Acompanhar as últimas voltas|Gráficos em função do ângulo|Ângulos em radianos|Copiar janela|Salvar imagem…|Salvar dados…|Atalhos e gestos" ] ||
     falhar "the figure's menu heard: $(paste -sd '|' "$tmp/menu1")"
 
 # The charts against the angle, turned on from a chart's menu; the cursor's angle read back as a
@@ -149,6 +149,14 @@ fotografar
 [ "$(contar '#404040' 448 0 336 180)" -gt 100 ] || falhar "against the angle: no cursor line"
 xdotool key ctrl+g
 sleep 0.3
+
+# F1 lists the shortcuts and gestures in a window of their own, which Esc closes.
+xdotool windowactivate --sync "$janela" key F1
+atalhos=$(xdotool search --sync --onlyvisible --name '^Atalhos e gestos$' | head -n 1)
+[ -n "$atalhos" ] || falhar "F1: no window of shortcuts"
+xdotool windowactivate --sync "$atalhos" key Escape
+sleep 0.5
+! xdotool search --onlyvisible --name '^Atalhos e gestos$' >/dev/null || falhar "the window of shortcuts still open"
 
 clicar 365 452                # Limpar
 sleep 0.3

@@ -272,8 +272,9 @@ void TesteExportacao::menuDoGrafico()
     QCOMPARE(textos,
              (QStringList{"Copiar gráfico", "Salvar gráfico…", "Acompanhar as últimas voltas",
                           "Gráficos em função do ângulo", "Ângulos em radianos", "Copiar janela",
-                          "Salvar imagem…", "Salvar dados…"}));
-    QCOMPARE(atalhos.mid(2), (QStringList{"", "Ctrl+G", "", "Ctrl+C", "Ctrl+S", "Ctrl+Shift+S"}));
+                          "Salvar imagem…", "Salvar dados…", "Atalhos e gestos"}));
+    QCOMPARE(atalhos.mid(2),
+             (QStringList{"", "Ctrl+G", "", "Ctrl+C", "Ctrl+S", "Ctrl+Shift+S", "F1"}));
     QVERIFY(!g->ampliado());
 }
 

@@ -10,12 +10,17 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QToolTip>
 
 #include <cstdlib>
 
 namespace {
 
 constexpr int grausPorGiroLargo = 15;
+
+const QString dicaDaFigura =
+    QStringLiteral("Arraste o ponto para girar o raio; setas: um grau, Shift+setas: 15 graus; "
+                   "botão direito: menu");
 
 // The turn from `de` to the nearest angle of the direction `direcao`, -179 to 180 degrees.
 int giroMaisCurto(std::int32_t de, int direcao)
@@ -143,10 +148,29 @@ void TForm1::mouseMoveEvent(QMouseEvent *evento)
         arrastarPara(ponto);
         return;
     }
-    if (Figura::noCirculo(ponto, escala))
+    if (Figura::noCirculo(ponto, escala)) {
         setCursor(Qt::OpenHandCursor);
-    else
-        unsetCursor();
+        return;
+    }
+    unsetCursor();
+    if (QToolTip::isVisible() && QToolTip::text() == dicaDaFigura)
+        QToolTip::hideText();
+}
+
+// The figure is the window's own drawing, not a control: it has a tip only over the circle,
+// which the pointer may leave without leaving the window.
+bool TForm1::event(QEvent *evento)
+{
+    if (evento->type() != QEvent::ToolTip)
+        return QWidget::event(evento);
+    const auto *pedido = static_cast<QHelpEvent *>(evento);
+    if (!Figura::noCirculo(pedido->pos(), escala)) {
+        QToolTip::hideText();
+        evento->ignore();
+        return true;
+    }
+    QToolTip::showText(pedido->globalPos(), dicaDaFigura, this);
+    return true;
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent *evento)

@@ -45,6 +45,7 @@ QString extensaoDoFiltro(const QString &filtro)
 void TForm1::criarMenus()
 {
     criarAcoesDaAula();
+    criarAcaoDeAtalhos();
     acaoAcompanhar =
         criarAcao("acaoAcompanhar", QStringLiteral("Acompanhar as últimas voltas"), {});
     acaoAcompanhar->setCheckable(true);
@@ -92,6 +93,8 @@ void TForm1::acrescentarAcoesDaJanela(QMenu *menu)
     menu->addAction(acaoCopiarJanela);
     menu->addAction(acaoSalvarImagem);
     menu->addAction(acaoSalvarDados);
+    menu->addSeparator();
+    menu->addAction(acaoAtalhos);
 }
 
 // Two turns at the step the next ticks take; a step being typed that is not yet a number

@@ -38,6 +38,11 @@ const QString grandezaCosseno = QStringLiteral("Cosseno");
 const QString grandezaSeno = QStringLiteral("Seno");
 const QString grandezaTangente = QStringLiteral("Tangente");
 
+// The three charts take the same gestures.
+const QString dicaDoGrafico =
+    QStringLiteral("Arraste para baixo e à direita para ampliar, noutra direção para desfazer; "
+                   "botão direito: menu, arraste com ele para mover; Ctrl+G: em função do ângulo");
+
 } // namespace
 
 TForm1::TForm1(QWidget *pai) : QWidget(pai)
@@ -132,64 +137,78 @@ void TForm1::criarControles()
                                  .lugar = {352, 472, 40, 13},
                                  .texto = QStringLiteral("Inc. (ms)"),
                                  .descricao = QStringLiteral("Título")});
-    Button1 = criarBotao(this, {.nome = "Button1",
-                                .lugar = {8, 440, 75, 25},
-                                .texto = QStringLiteral("Iniciar"),
-                                .descricao = QStringLiteral("Inicia a animação"),
-                                .tabulacao = 0});
+    Button1 = criarBotao(
+        this, {.nome = "Button1",
+               .lugar = {8, 440, 75, 25},
+               .texto = QStringLiteral("Iniciar"),
+               .descricao = QStringLiteral("Inicia a animação"),
+               .tabulacao = 0,
+               .dica = QStringLiteral("Inicia a animação: o raio gira um passo a cada intervalo")});
     Button2 = criarBotao(this, {.nome = "Button2",
                                 .lugar = {8, 472, 75, 25},
                                 .texto = QStringLiteral("Parar"),
                                 .descricao = QStringLiteral("Para a animação"),
-                                .tabulacao = 1});
+                                .tabulacao = 1,
+                                .dica = QStringLiteral("Para a animação")});
     Chart2 = definir(new Grafico(QStringLiteral("Series2"), vermelho, Funcao::Seno, 1, this),
                      {.nome = "Chart2",
                       .lugar = {448, 184, 336, 180},
                       .nomeAcessivel = QStringLiteral("Gráfico do seno"),
-                      .descricao = QStringLiteral("O seno de cada ângulo mostrado, em vermelho")});
+                      .descricao = QStringLiteral("O seno de cada ângulo mostrado, em vermelho"),
+                      .dica = dicaDoGrafico});
     Chart3 = definir(new Grafico(QStringLiteral("Series1"), azul, Funcao::Cosseno, 1, this),
                      {.nome = "Chart3",
                       .lugar = {448, 0, 336, 180},
                       .nomeAcessivel = QStringLiteral("Gráfico do cosseno"),
-                      .descricao = QStringLiteral("O cosseno de cada ângulo mostrado, em azul")});
+                      .descricao = QStringLiteral("O cosseno de cada ângulo mostrado, em azul"),
+                      .dica = dicaDoGrafico});
     Chart1 = definir(new Grafico(QStringLiteral("Series3"), verde, Funcao::Tangente, 20, this),
                      {.nome = "Chart1",
                       .lugar = {448, 368, 336, 180},
                       .nomeAcessivel = QStringLiteral("Gráfico da tangente"),
-                      .descricao = QStringLiteral("A tangente de cada ângulo mostrado, em verde")});
+                      .descricao = QStringLiteral("A tangente de cada ângulo mostrado, em verde"),
+                      .dica = dicaDoGrafico});
     Button3 =
         criarBotao(this, {.nome = "Button3",
                           .lugar = {328, 440, 75, 25},
                           .texto = QStringLiteral("Limpar"),
                           .descricao = QStringLiteral("Volta a zero graus e apaga os gráficos"),
-                          .tabulacao = 2});
+                          .tabulacao = 2,
+                          .dica = QStringLiteral("Volta a zero grau e apaga os gráficos")});
     Edit1 = criarCaixaDeLeitura(
         this, {.nome = "Edit1",
                .lugar = {304, 488, 25, 21},
                .nomeAcessivel = QStringLiteral("Passo em graus"),
                .descricao =
                    QStringLiteral("Graus somados a cada passo; setas para cima e para baixo mudam"),
-               .tabulacao = 3});
-    UpDown1 = definir(new Setas(Edit1, {.minimo = -10, .maximo = 10, .incremento = 1, .posicao = 1},
-                                QStringLiteral("o passo"), this),
-                      {.nome = "UpDown1",
-                       .lugar = {329, 488, 16, 21},
-                       .nomeAcessivel = QStringLiteral("Setas do passo"),
-                       .descricao = QStringLiteral("Aumentam ou diminuem o passo")});
+               .tabulacao = 3,
+               .dica = QStringLiteral("O passo em graus; setas para cima e para baixo ou a roda "
+                                      "mudam, Page Up e Page Down dez vezes mais")});
+    UpDown1 =
+        definir(new Setas(Edit1, {.minimo = -10, .maximo = 10, .incremento = 1, .posicao = 1},
+                          QStringLiteral("o passo"), this),
+                {.nome = "UpDown1",
+                 .lugar = {329, 488, 16, 21},
+                 .nomeAcessivel = QStringLiteral("Setas do passo"),
+                 .descricao = QStringLiteral("Aumentam ou diminuem o passo"),
+                 .dica = QStringLiteral("Aumentam ou diminuem o passo; pressionadas, repetem")});
     Edit2 = criarCaixaDeLeitura(
         this,
         {.nome = "Edit2",
          .lugar = {352, 488, 33, 21},
          .nomeAcessivel = QStringLiteral("Intervalo em milissegundos"),
          .descricao = QStringLiteral("Tempo entre os passos; setas para cima e para baixo mudam"),
-         .tabulacao = 4});
-    UpDown2 =
-        definir(new Setas(Edit2, {.minimo = 10, .maximo = 1000, .incremento = 10, .posicao = 100},
-                          QStringLiteral("o intervalo"), this),
-                {.nome = "UpDown2",
-                 .lugar = {385, 488, 16, 21},
-                 .nomeAcessivel = QStringLiteral("Setas do intervalo"),
-                 .descricao = QStringLiteral("Aumentam ou diminuem o intervalo")});
+         .tabulacao = 4,
+         .dica = QStringLiteral("O intervalo em milissegundos; setas para cima e para baixo ou a "
+                                "roda mudam, Page Up e Page Down dez vezes mais")});
+    UpDown2 = definir(
+        new Setas(Edit2, {.minimo = 10, .maximo = 1000, .incremento = 10, .posicao = 100},
+                  QStringLiteral("o intervalo"), this),
+        {.nome = "UpDown2",
+         .lugar = {385, 488, 16, 21},
+         .nomeAcessivel = QStringLiteral("Setas do intervalo"),
+         .descricao = QStringLiteral("Aumentam ou diminuem o intervalo"),
+         .dica = QStringLiteral("Aumentam ou diminuem o intervalo; pressionadas, repetem")});
     Panel1 = definir(new QFrame(this),
                      {.nome = "Panel1",
                       .lugar = {8, 512, 305, 33},
@@ -201,22 +220,26 @@ void TForm1::criarControles()
                                    .lugar = {8, 8, 139, 13},
                                    .texto = QStringLiteral("Escolha um ângulo em graus:"),
                                    .descricao = QStringLiteral("Título")});
-    Button4 = criarBotao(Panel1, {.nome = "Button4",
-                                  .lugar = {224, 8, 75, 20},
-                                  .texto = QStringLiteral("Mostrar!"),
-                                  .descricao = QStringLiteral("Mostra o ângulo digitado"),
-                                  .tabulacao = 5});
-    Edit3 =
-        criarCaixa(Panel1, {.nome = "Edit3",
-                            .lugar = {152, 8, 49, 21},
-                            .nomeAcessivel = QStringLiteral("Ângulo em graus"),
-                            .descricao = QStringLiteral("Um número inteiro de graus para mostrar"),
-                            .tabulacao = 6});
+    Button4 = criarBotao(
+        Panel1, {.nome = "Button4",
+                 .lugar = {224, 8, 75, 20},
+                 .texto = QStringLiteral("Mostrar!"),
+                 .descricao = QStringLiteral("Mostra o ângulo digitado"),
+                 .tabulacao = 5,
+                 .dica = QStringLiteral("Mostra o ângulo digitado; Enter na caixa faz o mesmo")});
+    Edit3 = criarCaixa(
+        Panel1, {.nome = "Edit3",
+                 .lugar = {152, 8, 49, 21},
+                 .nomeAcessivel = QStringLiteral("Ângulo em graus"),
+                 .descricao = QStringLiteral("Um número inteiro de graus para mostrar"),
+                 .tabulacao = 6,
+                 .dica = QStringLiteral("Digite um ângulo inteiro em graus; Enter o mostra")});
     Button5 = criarBotao(this, {.nome = "Button5",
                                 .lugar = {328, 512, 75, 33},
                                 .texto = QStringLiteral("Sobre..."),
                                 .descricao = QStringLiteral("Sobre o programa"),
-                                .tabulacao = 7});
+                                .tabulacao = 7,
+                                .dica = QStringLiteral("Sobre o programa")});
     // The exact values of a notable angle, in the figure's corner that nothing else reaches.
     LabelAnguloExato =
         criarRotulo(this, {.nome = "LabelAnguloExato",
@@ -255,6 +278,7 @@ template <class T> T *TForm1::definir(T *controle, const Definicao &d)
     if (!d.nomeAcessivel.isEmpty())
         controle->setAccessibleName(d.nomeAcessivel);
     controle->setAccessibleDescription(d.descricao);
+    controle->setToolTip(d.dica);
     controle->setFocusPolicy(d.tabulacao < 0 ? Qt::NoFocus : Qt::StrongFocus);
     controles.push_back({controle, d, d.lugar});
     return controle;

@@ -58,6 +58,7 @@ public:
     void lembrar(bool doPadrao = false);
 
 protected:
+    bool event(QEvent *evento) override;
     void paintEvent(QPaintEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
     void moveEvent(QMoveEvent *evento) override;
@@ -80,6 +81,7 @@ private:
         QString nomeAcessivel = {}; // empty: the text names it
         QString descricao = {};
         int tabulacao = -1; // place on the Tab key's path; -1: not on it
+        QString dica = {};  // what it does and by which keys or gestures, under the pointer
     };
     struct Controle
     {
@@ -207,4 +209,9 @@ private:
     Historico angulosDosPontos;
     // Where the last file of each kind was saved: its next dialog opens there.
     QHash<Arquivo, QString> ultimaPasta;
+
+    // F1: every shortcut and gesture, in a window of its own (atalhos.cpp).
+    void criarAcaoDeAtalhos();
+    void mostrarAtalhos();
+    QAction *acaoAtalhos;
 };
