@@ -342,6 +342,9 @@ void TesteAngulo::caixaEmRadianos()
     acao("acaoRadianos")->setChecked(radianos);
     QCOMPARE(rotulo("Label11"),
              radianos ? "Escolha um ângulo em radianos:" : "Escolha um ângulo em graus:");
+    QCOMPARE(controle<QLineEdit>("Edit3")->toolTip(),
+             radianos ? "Digite um ângulo em radianos, como π/6, 2π ou 0,5236; Enter o mostra"
+                      : "Digite um ângulo inteiro em graus; Enter o mostra");
     controle<QLineEdit>("Edit3")->setText(texto);
     if (!graus) {
         const auto vista = responderProximaMensagem(Qt::Key_Return);

@@ -59,5 +59,8 @@ void TForm1::usarRadianos(bool ligados)
     Edit3->setAccessibleDescription(ligados ? QStringLiteral("Um ângulo em radianos para mostrar, "
                                                              "como π/6 ou 2π")
                                             : caixa.definicao.descricao);
+    Edit3->setToolTip(ligados ? QStringLiteral("Digite um ângulo em radianos, como π/6, 2π ou 0") +
+                                    separadores.decimal + QStringLiteral("5236; Enter o mostra")
+                              : caixa.definicao.dica);
     aplicarEscala();
 }
