@@ -37,7 +37,7 @@ EixosFixos::Chave EixosFixos::chaveAtual() const
     return atual;
 }
 
-// Each part alone on a transparent image, kept as the rectangle of the pixels it drew.
+// Each part alone on a transparent image.
 void EixosFixos::gravar()
 {
     gravados.clear();
@@ -47,21 +47,39 @@ void EixosFixos::gravar()
         QCPPainter pintor(&imagem);
         camada->desenhar(&pintor);
         pintor.end();
-        int esquerda = imagem.width(), direita = -1, topo = imagem.height(), base = -1;
-        for (int y = 0; y < imagem.height(); ++y) {
+        guardarFaixas(imagem);
+    }
+}
+
+// Kept as runs of rows with ink, each cut to its inked columns: a transparent pixel costs as
+// much to blend as any, and a grid's few lines cross the whole plot.
+void EixosFixos::guardarFaixas(const QImage &imagem)
+{
+    int topo = -1, esquerda = imagem.width(), direita = -1;
+    for (int y = 0; y <= imagem.height(); ++y) {
+        int primeira = imagem.width(), ultima = -1;
+        if (y < imagem.height()) {
             const QRgb *linha = reinterpret_cast<const QRgb *>(imagem.constScanLine(y));
             for (int x = 0; x < imagem.width(); ++x) {
                 if (qAlpha(linha[x]) == 0)
                     continue;
-                esquerda = std::min(esquerda, x);
-                direita = std::max(direita, x);
-                topo = std::min(topo, y);
-                base = std::max(base, y);
+                primeira = std::min(primeira, x);
+                ultima = x;
             }
         }
-        const QRect usado(QPoint(esquerda, topo), QPoint(direita, base));
-        if (usado.isValid())
-            gravados.append({usado.topLeft(), imagem.copy(usado)});
+        if (ultima >= 0) {
+            topo = topo < 0 ? y : topo;
+            esquerda = std::min(esquerda, primeira);
+            direita = std::max(direita, ultima);
+            continue;
+        }
+        if (topo < 0)
+            continue;
+        const QRect faixa(QPoint(esquerda, topo), QPoint(direita, y - 1));
+        gravados.append({faixa.topLeft(), imagem.copy(faixa)});
+        topo = -1;
+        esquerda = imagem.width();
+        direita = -1;
     }
 }
 

@@ -7,9 +7,10 @@
 // points=10000000": 199 µs with the axes' pictures, 279 without; 367 through QCustomPlot's
 // buffered layers instead (these axes on an lmBuffered layer replotted only when they change,
 // the points' layers at each tick), as blending every buffer at each paint costs more than these
-// axes. The horizontal grid lines' picture, laid at the grid's layer by a second instance:
-// "tick_us points=1000" to "points=10000000", medians of three runs alternated with a build
-// without it, 210–217 µs with, 221–229 without.
+// axes. The horizontal grid lines' picture, laid at the grid's layer by a second instance, with
+// every picture kept as its inked runs of rows: medians of three runs alternated with a build
+// without it, "tick_us points=10000000" 226 µs with, 255 without, "cpu_share interval_ms=10"
+// 0.063 with, 0.075 without; kept whole instead of in runs of rows, 243 µs and 0.088.
 #pragma once
 
 #include <qcustomplot.h>
@@ -61,6 +62,7 @@ private:
 
     Chave chaveAtual() const;
     void gravar();
+    void guardarFaixas(const QImage &imagem);
 
     QList<Camada *> camadas;
     QList<Gravado> gravados;
