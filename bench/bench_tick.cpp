@@ -110,32 +110,40 @@ double parcelaDoProcessador(TForm1 &janela, int milissegundos)
     return (microssegundosDoProcesso() - inicio) / (relogio.nsecsElapsed() / 1000.0);
 }
 
-// The design size's share and a projector's maximised window's (the design scaled by 1.75),
-// each with charts that start at 1,000 points, taken in turn two seconds at a time so that both
-// meet the same machine.
+// A window with charts that start at 1,000 points.
+std::unique_ptr<TForm1> janelaComPontos(double escala)
+{
+    auto janela = std::make_unique<TForm1>();
+    janela->resize(janela->size() * escala);
+    janela->show();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 1000; ++i)
+        janela->Timer1Timer();
+    QCoreApplication::processEvents();
+    return janela;
+}
+
+// The design size's share, alone for ten seconds as the budget's own figure was taken; then a
+// projector's maximised window's (the design scaled by 1.75) beside the design size's, taken in
+// turn two seconds at a time so that both meet the same machine.
 void medirParcelas()
 {
-    std::vector<std::unique_ptr<TForm1>> janelas;
-    for (const double escala : {1.0, 1.75}) {
-        janelas.push_back(std::make_unique<TForm1>());
-        janelas.back()->resize(janelas.back()->size() * escala);
-        janelas.back()->show();
-        QCoreApplication::processEvents();
-        for (int i = 0; i < 1000; ++i)
-            janelas.back()->Timer1Timer();
-        QCoreApplication::processEvents();
+    {
+        const auto sozinha = janelaComPontos(1);
+        const double parcela = parcelaDoProcessador(*sozinha, 10000);
+        imprimir(QStringLiteral("cpu_share interval_ms=10 share=") + cifra(parcela, 3) +
+                 orcamento(parcela, 0.069, 3));
     }
-    std::vector<double> noDesenho, ampliada;
+    const auto noDesenho = janelaComPontos(1);
+    const auto ampliada = janelaComPontos(1.75);
+    std::vector<double> parcelas, ampliadas;
     for (int rodada = 0; rodada < 7; ++rodada) {
-        noDesenho.push_back(parcelaDoProcessador(*janelas[0], 2000));
-        ampliada.push_back(parcelaDoProcessador(*janelas[1], 2000));
+        parcelas.push_back(parcelaDoProcessador(*noDesenho, 2000));
+        ampliadas.push_back(parcelaDoProcessador(*ampliada, 2000));
     }
-    const double parcela = mediana(noDesenho);
-    const double vezes = mediana(ampliada) / parcela;
-    imprimir(QStringLiteral("cpu_share interval_ms=10 share=") + cifra(parcela, 3) +
-             orcamento(parcela, 0.069, 3));
+    const double vezes = mediana(ampliadas) / mediana(parcelas);
     imprimir(QStringLiteral("cpu_share interval_ms=10 scale=1.75 share=%1 times_design=%2")
-                 .arg(cifra(mediana(ampliada), 3), cifra(vezes, 2)) +
+                 .arg(cifra(mediana(ampliadas), 3), cifra(vezes, 2)) +
              orcamento(vezes, 2.5, 1));
 }
 
