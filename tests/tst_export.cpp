@@ -218,11 +218,7 @@ private:
         }
         return caixa;
     }
-    QTemporaryDir pasta = [] {
-        QTemporaryDir d;
-        d.setAutoRemove(false);
-        return d;
-    }();
+    QTemporaryDir pasta;
     // The user's folders, as the desktop names them in user-dirs.dirs.
     QTemporaryDir casa;
 };
