@@ -259,6 +259,7 @@ double tiquesPorSegundo(TForm1 &janela)
 void medirTiques(const std::vector<std::unique_ptr<TForm1>> &janelas,
                  const std::size_t (&comprimentos)[3], const QString &modo)
 {
+    const QString prefixo = modo.isEmpty() ? QString() : modo + QLatin1Char(' ');
     std::vector<std::vector<double>> tempos(janelas.size());
     for (int rodada = 0; rodada < 1000; ++rodada) {
         for (std::size_t k = 0; k < janelas.size(); ++k)
@@ -268,13 +269,12 @@ void medirTiques(const std::vector<std::unique_ptr<TForm1>> &janelas,
     for (std::size_t k = 0; k < janelas.size(); ++k) {
         medianas.push_back(mediana(tempos[k]));
         imprimir(QStringLiteral("tick_us %1points=%2 median=%3")
-                     .arg(modo.isEmpty() ? QString() : modo + QLatin1Char(' '))
+                     .arg(prefixo)
                      .arg(comprimentos[k])
                      .arg(cifra(medianas.back(), 1)));
     }
-    imprimir(QStringLiteral("tick_flatness %1")
-                 .arg(modo.isEmpty() ? QString() : modo + QLatin1Char(' ')) +
-             cifra(planura(medianas), 2) + orcamento(planura(medianas), 1.3, 1));
+    imprimir(QStringLiteral("tick_flatness ") + prefixo + cifra(planura(medianas), 2) +
+             orcamento(planura(medianas), 1.3, 1));
 }
 
 } // namespace

@@ -32,6 +32,23 @@ protected:
         return janela->findChild<T *>(QLatin1String(nome));
     }
     QString rotulo(const char *nome) const { return controle<QLabel>(nome)->text(); }
+    // Rows of a widget's grab, in device pixels, that hold a dark pixel.
+    static int alturaDoTexto(QWidget *w)
+    {
+        const QImage img = w->grab().toImage();
+        int primeira = -1;
+        int ultima = -1;
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                if (qGray(img.pixel(x, y)) < 96) {
+                    primeira = primeira < 0 ? y : primeira;
+                    ultima = y;
+                    break;
+                }
+            }
+        }
+        return primeira < 0 ? 0 : ultima - primeira + 1;
+    }
     std::size_t pontos(const char *grafico) const
     {
         return controle<Grafico>(grafico)->serie()->quantidade();

@@ -51,23 +51,6 @@ private slots:
     void setasCrescemComODesenho();
 
 private:
-    // Rows of a widget's grab, in device pixels, that hold a dark pixel.
-    static int alturaDoTexto(QWidget *w)
-    {
-        const QImage img = w->grab().toImage();
-        int primeira = -1;
-        int ultima = -1;
-        for (int y = 0; y < img.height(); ++y) {
-            for (int x = 0; x < img.width(); ++x) {
-                if (qGray(img.pixel(x, y)) < 96) {
-                    primeira = primeira < 0 ? y : primeira;
-                    ultima = y;
-                    break;
-                }
-            }
-        }
-        return primeira < 0 ? 0 : ultima - primeira + 1;
-    }
     // Rows of a label's grab, in device pixels, that hold a pixel of its text's colour: nearer
     // it than its background's, at least half covered by the text.
     static int linhasDeTinta(QLabel *rotulo)

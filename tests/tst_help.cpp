@@ -93,23 +93,6 @@ private:
         }
         return vizinhos;
     }
-    // Rows of a widget's grab, in device pixels, that hold a dark pixel.
-    static int alturaDaTinta(QWidget *w)
-    {
-        const QImage img = w->grab().toImage();
-        int primeira = -1;
-        int ultima = -1;
-        for (int y = 0; y < img.height(); ++y) {
-            for (int x = 0; x < img.width(); ++x) {
-                if (qGray(img.pixel(x, y)) < 96) {
-                    primeira = primeira < 0 ? y : primeira;
-                    ultima = y;
-                    break;
-                }
-            }
-        }
-        return primeira < 0 ? 0 : ultima - primeira + 1;
-    }
     // Whether all of the image's frame `largura` device pixels wide is the colour `fundo`.
     static bool molduraLimpa(const QImage &img, int largura, QColor fundo)
     {
@@ -405,7 +388,7 @@ void TesteAjuda::janelaNaEscala()
     QFETCH(int, vezes);
     const QDialog *noDesenho = abrirAtalhos();
     QVERIFY(noDesenho);
-    const int tintaNoDesenho = alturaDaTinta(noDesenho->findChild<QLabel *>());
+    const int tintaNoDesenho = alturaDoTexto(noDesenho->findChild<QLabel *>());
     janela->resize(desenho * vezes);
     QDialog *atalhos = abrirAtalhos();
     QVERIFY(atalhos);
@@ -415,7 +398,7 @@ void TesteAjuda::janelaNaEscala()
              qPrintable(QString::number(atalhos->font().pixelSize())));
     const QList<QLabel *> rotulos = atalhos->findChildren<QLabel *>();
     QVERIFY(rotulos.size() > 40);
-    const int tinta = alturaDaTinta(rotulos.first());
+    const int tinta = alturaDoTexto(rotulos.first());
     QVERIFY2(tinta >= (vezes == 1 ? tintaNoDesenho : std::lround(1.7 * tintaNoDesenho)),
              qPrintable(
                  QStringLiteral("%1 rows, %2 at the design size").arg(tinta).arg(tintaNoDesenho)));

@@ -25,10 +25,10 @@ double MarcasDoAngulo::getTickStep(const QCPRange &faixa)
     const QFontMetrics medidas(eixo->tickLabelFont());
     const int folga = 2 * medidas.horizontalAdvance(QLatin1Char(' '));
     int largura = 0;
-    const double ultima = std::ceil(faixa.upper / quarto) * quarto;
-    for (double marca = std::floor(faixa.lower / quarto) * quarto, k = 0; marca <= ultima && k < 64;
-         marca += quarto, ++k)
-        largura = std::max(largura, medidas.horizontalAdvance(rotulo(marca)));
+    const double primeira = std::floor(faixa.lower / quarto);
+    const double ultima = std::ceil(faixa.upper / quarto);
+    for (int k = 0; k < 64 && primeira + k <= ultima; ++k)
+        largura = std::max(largura, medidas.horizontalAdvance(rotulo((primeira + k) * quarto)));
     const double pixelsPorGrau = eixo->axisRect()->width() / faixa.size();
     double passo = quarto;
     while (passo * pixelsPorGrau < largura + folga && passo < faixa.size())

@@ -21,8 +21,10 @@ void TForm1::criarAcoesDaAula()
                   {QKeySequence(Qt::CTRL | Qt::Key_G)});
     acaoGraficosDoAngulo->setCheckable(true);
     connect(acaoGraficosDoAngulo, &QAction::toggled, this, [this](bool ligado) {
-        for (Grafico *grafico : {Chart1, Chart2, Chart3})
+        for (Grafico *grafico : {Chart1, Chart2, Chart3}) {
             grafico->usarAngulo(ligado);
+            grafico->setAccessibleDescription(controleDe(grafico).definicao.descricao);
+        }
         descreverCursores();
     });
     acaoRadianos = criarAcao("acaoRadianos", QStringLiteral("Ângulos em radianos"), {});
@@ -30,16 +32,17 @@ void TForm1::criarAcoesDaAula()
     connect(acaoRadianos, &QAction::toggled, this, &TForm1::usarRadianos);
 }
 
-// A screen reader hears where the cursor stands, as the angle's readout says it.
+// A screen reader hears where the cursor stands, as the angle's readout says it. Off, the
+// descriptions are the design's, which turning the mode off gave back: a tick does nothing here.
 void TForm1::descreverCursores()
 {
+    if (!acaoGraficosDoAngulo->isChecked())
+        return;
     for (Grafico *grafico : {Chart1, Chart2, Chart3}) {
-        QString descricao = controleDe(grafico).definicao.descricao;
-        if (acaoGraficosDoAngulo->isChecked()) {
-            descricao += QStringLiteral(", em função do ângulo");
-            if (anguloMostrado)
-                descricao += QStringLiteral("; cursor em ") + Label1->text();
-        }
+        QString descricao =
+            controleDe(grafico).definicao.descricao + QStringLiteral(", em função do ângulo");
+        if (anguloMostrado)
+            descricao += QStringLiteral("; cursor em ") + Label1->text();
         if (grafico->accessibleDescription() != descricao)
             grafico->setAccessibleDescription(descricao);
     }

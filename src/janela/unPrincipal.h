@@ -175,7 +175,8 @@ private:
 
     // The menus, the follow mode and what a class can keep of the charts: menus.cpp.
     void criarMenus();
-    // The window-wide entries: follow mode, copy and save the window, save the data.
+    // The window-wide entries: the follow mode and the lesson's options, copy and save the
+    // window, save the data, the shortcuts.
     void acrescentarAcoesDaJanela(QMenu *menu);
     void acompanharUltimasVoltas();
     void criarMenuDoGrafico();
@@ -197,11 +198,6 @@ private:
 
     QAction *acaoAcompanhar, *acaoCopiarJanela, *acaoSalvarImagem, *acaoSalvarDados;
 
-    // The charts against the angle, and angles in radians: aula.cpp.
-    void criarAcoesDaAula();
-    void usarRadianos(bool ligados);
-    void descreverCursores();
-    QAction *acaoGraficosDoAngulo, *acaoRadianos;
     QMenu *menuDoGrafico, *menuDaFigura;
     // The chart whose menu was opened last, which its copy and save entries act on.
     Grafico *graficoDoMenu = nullptr;
@@ -209,6 +205,12 @@ private:
     Historico angulosDosPontos;
     // Where the last file of each kind was saved: its next dialog opens there.
     QHash<Arquivo, QString> ultimaPasta;
+
+    // The charts against the angle, and angles in radians: aula.cpp.
+    void criarAcoesDaAula();
+    void usarRadianos(bool ligados);
+    void descreverCursores();
+    QAction *acaoGraficosDoAngulo, *acaoRadianos;
 
     // F1: every shortcut and gesture, in a window of its own (atalhos.cpp).
     void criarAcaoDeAtalhos();
