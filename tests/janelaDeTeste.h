@@ -3,6 +3,7 @@
 // dialog left open to hang the run.
 #pragma once
 
+#include "figura.h"
 #include "formatos.h"
 #include "grafico.h"
 #include "serie.h"

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -104,20 +105,52 @@ private:
     {
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(a + b));
     }
+    // The figure is a widget of its own: a real pointer's event goes to the widget under it,
+    // or to the one it pressed until it is released.
+    QWidget *figura() const { return controle<QWidget>("Circulo"); }
+    QWidget *sob(QPoint p) const
+    {
+        QWidget *w = janela->childAt(p);
+        return w ? w : janela.get();
+    }
+    QPoint em(const QWidget *w, QPoint p) const { return w->mapFrom(janela.get(), p); }
+    void pressionar(QPoint p)
+    {
+        agarrado = sob(p);
+        QTest::mousePress(agarrado, Qt::LeftButton, {}, em(agarrado, p));
+    }
+    void soltar(QPoint p)
+    {
+        QWidget *w = agarrado ? agarrado.data() : sob(p);
+        agarrado = nullptr;
+        QTest::mouseRelease(w, Qt::LeftButton, {}, em(w, p));
+    }
+    void clicar(QPoint p)
+    {
+        pressionar(p);
+        soltar(p);
+    }
     void mover(QPoint para, Qt::MouseButtons botoes = Qt::LeftButton)
     {
-        QMouseEvent movimento(QEvent::MouseMove, para, janela->mapToGlobal(para), Qt::NoButton,
-                              botoes, {});
-        QApplication::sendEvent(janela.get(), &movimento);
+        QWidget *w = agarrado ? agarrado.data() : sob(para);
+        QMouseEvent movimento(QEvent::MouseMove, em(w, para), janela->mapToGlobal(para),
+                              Qt::NoButton, botoes, {});
+        QApplication::sendEvent(w, &movimento);
     }
+    void pedirMenu(QPoint onde)
+    {
+        QWidget *w = sob(onde);
+        QContextMenuEvent pedido(QContextMenuEvent::Mouse, em(w, onde), janela->mapToGlobal(onde));
+        QApplication::sendEvent(w, &pedido);
+    }
+    QPointer<QWidget> agarrado;
     // Pressed at `de`, moved through each of `por`, released at the last.
     void arrastar(double de, const QList<double> &por)
     {
-        QTest::mousePress(janela.get(), Qt::LeftButton, {}, naDirecao(de));
+        pressionar(naDirecao(de));
         for (double graus : por)
             mover(naDirecao(graus));
-        QTest::mouseRelease(janela.get(), Qt::LeftButton, {},
-                            naDirecao(por.isEmpty() ? de : por.last()));
+        soltar(naDirecao(por.isEmpty() ? de : por.last()));
     }
     void mostrar(int angulo)
     {
@@ -255,7 +288,7 @@ void TesteMaos::arrastoComODesenhoCentralizado()
     janela->resize(tamanho);
     mostrar(10);
     mover(naDirecao(45), Qt::NoButton);
-    QCOMPARE(janela->cursor().shape(), Qt::OpenHandCursor);
+    QCOMPARE(figura()->cursor().shape(), Qt::OpenHandCursor);
     arrastar(10, {40, 100});
     QCOMPARE(anguloMostrado(), 100);
     const QList<double> valores = cossenos();
@@ -270,13 +303,13 @@ void TesteMaos::arrastoSeguraOsTiques()
     controle<QTimer>("Timer1")->setInterval(10);
     janela->Button1Click();
     QTRY_VERIFY(pontos("Chart3") >= 3);
-    QTest::mousePress(janela.get(), Qt::LeftButton, {}, naDirecao(90));
+    pressionar(naDirecao(90));
     const std::size_t segurando = pontos("Chart3");
     QCOMPARE(anguloMostrado(), 90);
     QTest::qWait(100);
     QCOMPARE(pontos("Chart3"), segurando);
     QCOMPARE(anguloMostrado(), 90);
-    QTest::mouseRelease(janela.get(), Qt::LeftButton, {}, naDirecao(90));
+    soltar(naDirecao(90));
     QTRY_VERIFY(anguloMostrado() > 91);
     QCOMPARE(cossenos()[static_cast<qsizetype>(segurando)],
              static_cast<double>(avaliar(91).cosseno));
@@ -285,17 +318,17 @@ void TesteMaos::arrastoSeguraOsTiques()
 void TesteMaos::cliqueForaDoCirculoNadaMuda()
 {
     for (QPoint fora : {QPoint(10, 10), QPoint(430, 430), QPoint(600, 100), QPoint(200, 500)})
-        QTest::mouseClick(janela.get(), Qt::LeftButton, {}, fora);
+        clicar(fora);
     QCOMPARE(pontos("Chart3"), 0u);
     QCOMPARE(rotulo("Label1"), QString());
     // Over a bar it is the circle's.
     mostrar(0);
     const QRect barra = controle<QWidget>("r_cos")->geometry();
-    QCOMPARE(janela->childAt(barra.center()), nullptr);
-    QTest::mousePress(janela.get(), Qt::LeftButton, {}, barra.center() - QPoint(0, 40));
+    QCOMPARE(janela->childAt(barra.center()), figura());
+    pressionar(barra.center() - QPoint(0, 40));
     const QPoint naBarra(barra.center().x(), 220);
     mover(naBarra);
-    QTest::mouseRelease(janela.get(), Qt::LeftButton, {}, naBarra);
+    soltar(naBarra);
     QCOMPARE(anguloMostrado(), 0);
 }
 
@@ -316,12 +349,12 @@ void TesteMaos::cantosForaDoCirculo()
     QFETCH(double, direcao);
     janela->resize(tamanho);
     const QPoint canto = naDirecao(direcao, 240);
-    QCOMPARE(janela->childAt(canto), nullptr);
+    QCOMPARE(janela->childAt(canto), figura());
     mover(canto, Qt::NoButton);
-    QVERIFY(janela->cursor().shape() != Qt::OpenHandCursor);
-    QTest::mousePress(janela.get(), Qt::LeftButton, {}, canto);
+    QVERIFY(figura()->cursor().shape() != Qt::OpenHandCursor);
+    pressionar(canto);
     mover(naDirecao(direcao + 30, 240));
-    QTest::mouseRelease(janela.get(), Qt::LeftButton, {}, naDirecao(direcao + 30, 240));
+    soltar(naDirecao(direcao + 30, 240));
     QCOMPARE(pontos("Chart3"), 0u);
     QCOMPARE(rotulo("Label1"), QString());
 }
@@ -329,12 +362,12 @@ void TesteMaos::cantosForaDoCirculo()
 void TesteMaos::maoSobreOCirculo()
 {
     mover(naDirecao(45), Qt::NoButton);
-    QCOMPARE(janela->cursor().shape(), Qt::OpenHandCursor);
-    QTest::mousePress(janela.get(), Qt::LeftButton, {}, naDirecao(45));
-    QCOMPARE(janela->cursor().shape(), Qt::ClosedHandCursor);
-    QTest::mouseRelease(janela.get(), Qt::LeftButton, {}, naDirecao(45));
+    QCOMPARE(figura()->cursor().shape(), Qt::OpenHandCursor);
+    pressionar(naDirecao(45));
+    QCOMPARE(figura()->cursor().shape(), Qt::ClosedHandCursor);
+    soltar(naDirecao(45));
     mover(QPoint(10, 430), Qt::NoButton);
-    QCOMPARE(janela->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(figura()->cursor().shape(), Qt::ArrowCursor);
     // A control never shows the circle's hand, nor a bar's place its own cursor.
     for (const char *nome : {"Button1", "Chart3", "Label4", "UpDown1", "Panel1"})
         QCOMPARE(controle<QWidget>(nome)->cursor().shape(), Qt::ArrowCursor);
@@ -377,7 +410,7 @@ void TesteMaos::teclas()
     alvo->setFocus();
     // A press on the point takes the focus out of the text box.
     if (foco == "circulo") {
-        QTest::mouseClick(janela.get(), Qt::LeftButton, {}, naDirecao(30));
+        clicar(naDirecao(30));
         QCOMPARE(anguloMostrado(), 30);
         alvo = QApplication::focusWidget();
         QVERIFY(!qobject_cast<QLineEdit *>(alvo));
@@ -557,13 +590,13 @@ void TesteMaos::valoresExatosNaoCobremNada()
             QList<QRect> exatos;
             for (QLabel *r : janela->findChildren<QLabel *>()) {
                 if (r->objectName().contains("Exat") && r->isVisible())
-                    exatos << r->geometry();
+                    exatos << QRect(r->mapTo(janela.get(), QPoint()), r->size());
             }
             QCOMPARE(exatos.size(), 4);
             for (const QRect &exato : exatos) {
                 for (QWidget *outro : janela->findChildren<QWidget *>()) {
                     if (outro->parentWidget() != janela.get() || !outro->isVisible() ||
-                        outro->objectName().contains("Exat"))
+                        outro == figura())
                         continue;
                     QVERIFY2(!exato.intersects(outro->geometry()), qPrintable(outro->objectName()));
                 }
@@ -824,9 +857,7 @@ void TesteMaos::menuDaFigura()
         }
         menu->close();
     });
-    QContextMenuEvent pedido(QContextMenuEvent::Mouse, naDirecao(45),
-                             janela->mapToGlobal(naDirecao(45)));
-    QApplication::sendEvent(janela.get(), &pedido);
+    pedirMenu(naDirecao(45));
     QVERIFY2(textos.contains("Ângulos notáveis|Ctrl+N"), qPrintable(textos.join(", ")));
     QVERIFY(textos.contains("Tela cheia|F11"));
     QVERIFY(textos.contains("Próximo grau|Right"));
@@ -838,12 +869,7 @@ void TesteMaos::menuDaFigura()
 // A right click off the figure, on the window's own background, opens no menu.
 void TesteMaos::menuDaFiguraSoSobreAFigura()
 {
-    const auto pedir = [this](QPoint onde) {
-        return abreMenu([&] {
-            QContextMenuEvent pedido(QContextMenuEvent::Mouse, onde, janela->mapToGlobal(onde));
-            QApplication::sendEvent(janela.get(), &pedido);
-        });
-    };
+    const auto pedir = [this](QPoint onde) { return abreMenu([&] { pedirMenu(onde); }); };
     for (const QPoint fora : {QPoint(444, 100), QPoint(100, 452), QPoint(420, 520)}) {
         QCOMPARE(janela->childAt(fora), nullptr);
         QVERIFY2(!pedir(fora), qPrintable(QStringLiteral("%1, %2").arg(fora.x()).arg(fora.y())));

@@ -59,6 +59,15 @@ private:
         QHelpEvent pedido(QEvent::ToolTip, onde, alvo->mapToGlobal(onde));
         QApplication::sendEvent(alvo, &pedido);
     }
+    // Asked where the pointer stands, as Qt asks the widget under it, after the pointer has
+    // come there.
+    void pedirDica(QPoint onde)
+    {
+        QTest::mouseMove(janela.get(), onde);
+        QWidget *alvo = janela->childAt(onde) ? janela->childAt(onde) : janela.get();
+        pedirDica(alvo, alvo->mapFrom(janela.get(), onde));
+    }
+    QWidget *figura() const { return controle<QWidget>("Circulo"); }
     QDialog *abrirAtalhos()
     {
         QAction *abrir = acao("acaoAtalhos");
@@ -216,13 +225,14 @@ void TesteAjuda::dicaDaFigura()
     QFETCH(QPoint, onde);
     QFETCH(bool, comDica);
     janela->resize(tamanho);
-    QCOMPARE(janela->childAt(onde), nullptr);
+    // Nothing but the figure there.
+    QVERIFY(janela->childAt(onde) == nullptr || janela->childAt(onde) == figura());
     const QImage antes = janela->grab().toImage();
     semDica();
-    pedirDica(janela.get(), QPoint(tamanho.width() * 220 / 792, tamanho.height() * 220 / 551));
+    pedirDica(QPoint(tamanho.width() * 220 / 792, tamanho.height() * 220 / 551));
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), dicaEsperadaDaFigura);
-    pedirDica(janela.get(), onde);
+    pedirDica(onde);
     if (comDica) {
         // Qt hides a tip 300 ms after it is asked to: it must still be there past that.
         QTest::qWait(400);
@@ -239,7 +249,7 @@ void TesteAjuda::dicaDaFiguraSaiComOPonteiro()
 {
     semDica();
     QTest::mouseMove(janela.get(), QPoint(220, 220));
-    pedirDica(janela.get(), QPoint(220, 220));
+    pedirDica(QPoint(220, 220));
     QTRY_VERIFY(QToolTip::isVisible());
     QTest::mouseMove(janela.get(), QPoint(30, 30));
     QTRY_VERIFY(!QToolTip::isVisible());
@@ -250,7 +260,7 @@ void TesteAjuda::dicaDaFiguraSaiComOPonteiro()
 void TesteAjuda::atalhosDaDicaDaFigura()
 {
     semDica();
-    pedirDica(janela.get(), QPoint(220, 220));
+    pedirDica(QPoint(220, 220));
     QTRY_VERIFY(QToolTip::isVisible());
     const QString dica = QToolTip::text();
     const struct

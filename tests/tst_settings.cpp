@@ -2,6 +2,7 @@
 // again, settings files bad in every way a disk or a hand makes them, --padrao, the options that
 // turn the window's on, and the real program's help, version and settings file.
 #include "linhaDeComando.h"
+#include "opcoes.h"
 #include "setas.h"
 #include "unPrincipal.h"
 
@@ -50,15 +51,15 @@ char *toString(const Visto &v)
             .arg(v.pastaDasImagens, v.pastaDosDados));
 }
 
-// Every option of the window, as the set-up finds them.
+// Every option the table keeps, as the window's actions.
 QList<QAction *> opcoesDe(const QWidget &janela)
 {
-    QList<QAction *> opcoes;
-    for (QAction *acao : janela.findChildren<QAction *>()) {
-        if (acao->isCheckable() && acao->objectName().startsWith(QLatin1String("acao")))
-            opcoes.append(acao);
+    QList<QAction *> acoes;
+    for (const Opcao &o : opcoes()) {
+        if (o.opcao)
+            acoes.append(janela.findChild<QAction *>(QLatin1String(o.nome)));
     }
-    return opcoes;
+    return acoes;
 }
 
 using Pedido = LinhaDeComando::Pedido;
@@ -236,16 +237,11 @@ void TestePreferencias::cleanup()
     config.reset();
 }
 
-// Everything set, the window maximised and full screen, then closed; a new window comes back so,
-// with an option the window gained after the set-up was written.
+// Everything set, every option of the table on, the window maximised and full screen, then
+// closed; a new window comes back so.
 void TestePreferencias::voltaComoFoiDeixada()
 {
-    const auto novaOpcao = [](TForm1 &j) {
-        auto *nova = new QAction(&j);
-        nova->setObjectName(QStringLiteral("acaoDeTeste"));
-        nova->setCheckable(true);
-    };
-    abrir(false, novaOpcao);
+    abrir();
     QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
     janela->resize(640, 480);
     QTRY_COMPARE(janela->size(), QSize(640, 480));
@@ -261,12 +257,12 @@ void TestePreferencias::voltaComoFoiDeixada()
         todas << opcao->objectName();
     }
     todas.sort();
-    QVERIFY(todas.contains("acaoTelaCheia") && todas.contains("acaoDeTeste"));
+    QVERIFY(todas.contains("acaoTelaCheia") && todas.size() == 5);
     QTRY_VERIFY(janela->isFullScreen());
     QVERIFY(janela->close());
     QVERIFY(QFile::exists(arquivoDePreferencias()));
 
-    abrir(false, novaOpcao);
+    abrir();
     QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
     QVERIFY(janela->isFullScreen());
     QCOMPARE(ver(), (Visto{.ligadas = todas,
@@ -495,7 +491,7 @@ void TestePreferencias::linhaDeComando_data()
           {"--radianos", "--padrao", "--tela-cheia", "--notaveis", "--acompanhar",
            "--graficos-do-angulo"},
           true,
-          {"acaoTelaCheia", "acaoAcompanhar", "acaoAngulosNotaveis", "acaoGraficosDoAngulo",
+          {"acaoAngulosNotaveis", "acaoTelaCheia", "acaoAcompanhar", "acaoGraficosDoAngulo",
            "acaoRadianos"});
     abrir("repetida", {"--notaveis", "--notaveis"}, false, {"acaoAngulosNotaveis"});
 

@@ -1,7 +1,5 @@
 #include "atalhos.h"
 
-#include "unPrincipal.h"
-
 #include <QAction>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -159,19 +157,4 @@ QDialog *criarJanelaDeAtalhos(QWidget *pai, const QList<QAction *> &acoes, const
     // Never smaller than all it lists.
     tudo->setSizeConstraint(QLayout::SetFixedSize);
     return janela;
-}
-
-void TForm1::criarAcaoDeAtalhos()
-{
-    acaoAtalhos =
-        criarAcao("acaoAtalhos", QStringLiteral("Atalhos e gestos"), {QKeySequence::HelpContents});
-    connect(acaoAtalhos, &QAction::triggered, this, &TForm1::mostrarAtalhos);
-}
-
-// Made anew at each opening: in the window's font of the moment, with the shortcuts the actions
-// have then (full screen adds Esc).
-void TForm1::mostrarAtalhos()
-{
-    delete findChild<QDialog *>(QStringLiteral("JanelaDeAtalhos"), Qt::FindDirectChildrenOnly);
-    criarJanelaDeAtalhos(this, actions(), font(), escala.fator)->show();
 }

@@ -1,27 +1,28 @@
-// A lesson's set-up kept between runs: every checkable option of the window, the step and the
-// interval, the window's size and whether it is maximised, and the last folder of each kind of
-// file. Kept at every change and again as the window closes; the file itself is preferencias'.
-#include "unPrincipal.h"
+#include "lembranca.h"
 
-#include "preferencias.h"
+#include "exportacao.h"
+#include "opcoes.h"
 #include "setas.h"
 
 #include <QAction>
-#include <QCloseEvent>
+#include <QEvent>
 #include <QLineEdit>
 #include <QScreen>
+#include <QWidget>
 
 namespace {
 
-// Every option, also one added later: the window's checkable actions named "acao…".
-QList<QAction *> opcoesDe(const QWidget &janela)
+using Arquivo = Exportacao::Arquivo;
+
+// The window's actions of the options the table keeps.
+QList<QAction *> lembradas(const QWidget &janela)
 {
-    QList<QAction *> opcoes;
-    for (QAction *acao : janela.findChildren<QAction *>()) {
-        if (acao->isCheckable() && acao->objectName().startsWith(QLatin1String("acao")))
-            opcoes.append(acao);
+    QList<QAction *> acoes;
+    for (const Opcao &o : opcoes()) {
+        if (o.opcao)
+            acoes.append(janela.findChild<QAction *>(QLatin1String(o.nome)));
     }
-    return opcoes;
+    return acoes;
 }
 
 // To the position by the arrows' own steps, as a click would, so that whatever follows them
@@ -33,64 +34,70 @@ void levar(Setas *setas, int posicao)
 
 } // namespace
 
-void TForm1::lembrar(bool doPadrao)
+Lembranca::Lembranca(QWidget *janela, Setas *passo, Setas *intervalo, Exportacao &exportacao)
+    : QObject(janela), janela(janela), passo(passo), intervalo(intervalo), exportacao(exportacao)
+{
+    setObjectName(QStringLiteral("Lembranca"));
+    janela->installEventFilter(this);
+}
+
+void Lembranca::lembrar(bool doPadrao)
 {
     if (doPadrao)
         esquecerPreparo();
     else
-        usarPreparo(lerPreparo(preparo(), {.passo = UpDown1->limites(),
-                                           .intervalo = UpDown2->limites(),
-                                           .minimo = minimumSize(),
-                                           .disponivel = screen()->availableGeometry().size()}));
-    for (const QAction *opcao : opcoesDe(*this))
-        connect(opcao, &QAction::toggled, this, &TForm1::guardarPreparo);
+        usarPreparo(
+            lerPreparo(preparo(), {.passo = passo->limites(),
+                                   .intervalo = intervalo->limites(),
+                                   .minimo = janela->minimumSize(),
+                                   .disponivel = janela->screen()->availableGeometry().size()}));
+    for (const QAction *opcao : lembradas(*janela))
+        connect(opcao, &QAction::toggled, this, &Lembranca::guardar);
     // Each box's text is written once its arrows have moved.
-    for (const QLineEdit *caixa : {Edit1, Edit2})
-        connect(caixa, &QLineEdit::textChanged, this, &TForm1::guardarPreparo);
+    for (const Setas *setas : {passo, intervalo})
+        connect(setas->caixa(), &QLineEdit::textChanged, this, &Lembranca::guardar);
+    connect(&exportacao, &Exportacao::pastaMudou, this, &Lembranca::guardar);
     lembrando = true;
-    guardarPreparo();
+    guardar();
 }
 
-Preparo TForm1::preparo() const
+Preparo Lembranca::preparo() const
 {
-    Preparo p{.passo = UpDown1->posicao(),
-              .intervalo = UpDown2->posicao(),
-              .tamanho = normalGeometry().size(),
-              .maximizada = windowState().testFlag(Qt::WindowMaximized),
-              .pastaDasImagens = ultimaPasta.value(Arquivo::Imagem),
-              .pastaDosDados = ultimaPasta.value(Arquivo::Dados)};
-    for (const QAction *opcao : opcoesDe(*this))
+    Preparo p{.passo = passo->posicao(),
+              .intervalo = intervalo->posicao(),
+              .tamanho = janela->normalGeometry().size(),
+              .maximizada = janela->windowState().testFlag(Qt::WindowMaximized),
+              .pastaDasImagens = exportacao.ultimaPasta(Arquivo::Imagem),
+              .pastaDosDados = exportacao.ultimaPasta(Arquivo::Dados)};
+    for (const QAction *opcao : lembradas(*janela))
         p.opcoes.insert(opcao->objectName(), opcao->isChecked());
     return p;
 }
 
 // The size first, which maximising and full screen keep for when they end.
-void TForm1::usarPreparo(const Preparo &p)
+void Lembranca::usarPreparo(const Preparo &p)
 {
-    if (p.tamanho != size())
-        resize(p.tamanho);
+    if (p.tamanho != janela->size())
+        janela->resize(p.tamanho);
     if (p.maximizada)
-        setWindowState(windowState() | Qt::WindowMaximized);
-    levar(UpDown1, p.passo);
-    levar(UpDown2, p.intervalo);
-    for (QAction *opcao : opcoesDe(*this))
+        janela->setWindowState(janela->windowState() | Qt::WindowMaximized);
+    levar(passo, p.passo);
+    levar(intervalo, p.intervalo);
+    for (QAction *opcao : lembradas(*janela))
         opcao->setChecked(p.opcoes.value(opcao->objectName(), opcao->isChecked()));
-    for (const auto &[tipo, pasta] : {std::pair{Arquivo::Imagem, p.pastaDasImagens},
-                                      std::pair{Arquivo::Dados, p.pastaDosDados}}) {
-        if (!pasta.isEmpty())
-            ultimaPasta[tipo] = pasta;
-    }
+    exportacao.usarPasta(Arquivo::Imagem, p.pastaDasImagens);
+    exportacao.usarPasta(Arquivo::Dados, p.pastaDosDados);
 }
 
-void TForm1::guardarPreparo() const
+void Lembranca::guardar() const
 {
     if (lembrando)
         gravarPreparo(preparo());
 }
 
-// The size is kept here: a teacher most often just closes the window.
-void TForm1::closeEvent(QCloseEvent *evento)
+bool Lembranca::eventFilter(QObject *objeto, QEvent *evento)
 {
-    guardarPreparo();
-    QWidget::closeEvent(evento);
+    if (objeto == janela && evento->type() == QEvent::Close)
+        guardar();
+    return QObject::eventFilter(objeto, evento);
 }

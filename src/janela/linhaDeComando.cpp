@@ -1,5 +1,7 @@
 #include "linhaDeComando.h"
 
+#include "opcoes.h"
+
 #include <QAction>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -9,21 +11,6 @@
 #include <cstdio>
 
 namespace {
-
-// Each option that starts the program with one of the window's options on.
-struct Ligada
-{
-    const char *nome;
-    const char *acao;
-    const char *descricao;
-};
-constexpr Ligada ligadas[] = {
-    {"tela-cheia", "acaoTelaCheia", "Começa em tela cheia."},
-    {"acompanhar", "acaoAcompanhar", "Começa acompanhando as últimas voltas nos gráficos."},
-    {"notaveis", "acaoAngulosNotaveis", "Começa com os ângulos notáveis."},
-    {"graficos-do-angulo", "acaoGraficosDoAngulo", "Começa com os gráficos em função do ângulo."},
-    {"radianos", "acaoRadianos", "Começa com os ângulos em radianos."},
-};
 
 // Qt's own help and version options are in the user's language only where Qt's translations
 // are installed; these are always in the program's.
@@ -45,9 +32,11 @@ void prepararOpcoes(QCommandLineParser &leitor)
     leitor.addOption(ajuda);
     leitor.addOption(versao);
     leitor.addOption(padrao);
-    for (const Ligada &ligada : ligadas)
-        leitor.addOption(
-            QCommandLineOption(QLatin1String(ligada.nome), QString::fromUtf8(ligada.descricao)));
+    for (const Opcao &o : opcoes()) {
+        if (o.naLinhaDeComando)
+            leitor.addOption(
+                QCommandLineOption(QLatin1String(o.naLinhaDeComando), QString::fromUtf8(o.ajuda)));
+    }
 }
 
 // As it was typed: Qt gives the name without its dashes.
@@ -100,9 +89,9 @@ LinhaDeComando lerLinhaDeComando(const QStringList &argumentos)
                 .texto = QCoreApplication::applicationName() + QLatin1Char(' ') +
                          QCoreApplication::applicationVersion() + QLatin1Char('\n')};
     LinhaDeComando linha{.padrao = leitor.isSet(padrao)};
-    for (const Ligada &ligada : ligadas) {
-        if (leitor.isSet(QLatin1String(ligada.nome)))
-            linha.opcoes << QLatin1String(ligada.acao);
+    for (const Opcao &o : opcoes()) {
+        if (o.naLinhaDeComando && leitor.isSet(QLatin1String(o.naLinhaDeComando)))
+            linha.opcoes << QLatin1String(o.nome);
     }
     return linha;
 }

@@ -31,6 +31,7 @@ public:
     void usarEscala(double fator);
 
     int posicao() const { return faixa.posicao; }
+    QLineEdit *caixa() const { return companheira; }
     Faixa limites() const { return faixa; }
 
     // `incrementos` increments up (positive) or down (negative), stopping at the limits.

@@ -44,6 +44,11 @@ std::int32_t somarPasso(std::int32_t angulo, std::int32_t passo)
                                      static_cast<std::uint32_t>(passo));
 }
 
+std::int32_t diferencaDePasso(std::int32_t a, std::int32_t b)
+{
+    return somarPasso(a, static_cast<std::int32_t>(0U - static_cast<std::uint32_t>(b)));
+}
+
 QString textoAngulo(std::int32_t angulo, double radianos, Separadores s)
 {
     return QString::number(angulo) + QStringLiteral(" graus ou ") + textoPadrao(radianos, 2, 2, s) +

@@ -34,6 +34,8 @@ bool poloEntre(std::int32_t a, std::int32_t b);
 
 // The step is added as 32-bit two's complement: past the top the angle wraps to the bottom.
 std::int32_t somarPasso(std::int32_t angulo, std::int32_t passo);
+// `a` - `b` as the step adds: a short way across the ends of the 32-bit range is short too.
+std::int32_t diferencaDePasso(std::int32_t a, std::int32_t b);
 
 QString textoAngulo(std::int32_t angulo, double radianos, Separadores s);
 QString textoTangente(bool definida, long double tangente, Separadores s);

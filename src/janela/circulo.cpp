@@ -1,0 +1,227 @@
+#include "circulo.h"
+
+#include "angulo.h"
+#include "barra.h"
+#include "cores.h"
+#include "notaveis.h"
+
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace {
+
+const QString dicaDaFigura =
+    QStringLiteral("Arraste o ponto para girar o raio; setas: um grau, Shift+setas: 15 graus; "
+                   "botão direito: menu");
+
+using T = Controles::Tipo;
+
+// The exact values of a notable angle, in the figure's corner that nothing else reaches.
+// clang-format off
+const Controles::Definicao rotulosExatos[] = {
+    {T::Rotulo, "LabelAnguloExato", nullptr, {4, 4, 3, 13}, Figura::corDoArco, -1, {"", "", "O ângulo mostrado como múltiplo de π"}},
+    {T::Rotulo, "LabelCossenoExato", nullptr, {4, 17, 3, 13}, Cores::cosseno, -1, {"", "", "O valor exato do cosseno"}},
+    {T::Rotulo, "LabelSenoExato", nullptr, {4, 30, 3, 13}, Cores::seno, -1, {"", "", "O valor exato do seno"}},
+    {T::Rotulo, "LabelTangenteExata", nullptr, {4, 43, 3, 13}, Cores::tangente, -1, {"", "", "O valor exato da tangente"}},
+};
+// clang-format on
+
+} // namespace
+
+Circulo::Circulo(Barras barras, QWidget *janela)
+    : QWidget(janela), barras(barras), exatos(this, rotulosExatos)
+{
+    setObjectName(QStringLiteral("Circulo"));
+    // For the open hand over the disc.
+    setMouseTracking(true);
+    for (QLabel *rotulo : findChildren<QLabel *>())
+        rotulo->hide();
+}
+
+// The labels inside it are placed from its own corner, where the design's origin lies.
+void Circulo::usarEscala(const Escala &nova, int alturaDosRotulos)
+{
+    escala = nova;
+    setGeometry(Figura::regiao(escala));
+    exatos.usarEscala({.fator = escala.fator, .origem = {}}, alturaDosRotulos);
+    colocarBarras();
+    const int borda = std::max(1, escala.tamanho(1));
+    for (Barra *barra : {barras.cosseno, barras.seno, barras.tangente})
+        barra->usarBorda(borda);
+    update();
+}
+
+// The first tick widens the pen of the whole figure.
+void Circulo::mostrar(const Avaliacao &valores, std::int32_t anguloNovo)
+{
+    const Figura::Desvios desvios = Figura::desviosDe(valores);
+    lugares = Figura::barrasPara(desvios);
+    colocarBarras();
+    repintar(figura.mostrar(desvios, anguloNovo, escala));
+    angulo = anguloNovo;
+    mostrarValoresExatos();
+}
+
+void Circulo::limpar()
+{
+    for (QRect *lugar : {&lugares.cosseno, &lugares.seno, &lugares.tangente})
+        *lugar = {lugar->topLeft(), QSize()};
+    colocarBarras();
+    repintar(figura.limpar(escala));
+    angulo.reset();
+    mostrarValoresExatos();
+}
+
+void Circulo::usarNotaveis(bool ligados)
+{
+    notaveis = ligados;
+    repintar(figura.usarNotaveis(ligados, escala));
+    mostrarValoresExatos();
+}
+
+// Qt takes even an unchanged geometry as a change, and works out again what the window's
+// children cover.
+void Circulo::colocar(Barra *barra, const QRect &lugar) const
+{
+    if (const QRect naJanela = escala.naJanela(lugar); barra->geometry() != naJanela)
+        barra->setGeometry(naJanela);
+}
+
+void Circulo::colocarBarras() const
+{
+    colocar(barras.cosseno, lugares.cosseno);
+    colocar(barras.seno, lugares.seno);
+    colocar(barras.tangente, lugares.tangente);
+}
+
+QPoint Circulo::naJanela(QPointF local) const
+{
+    return local.toPoint() + pos();
+}
+
+void Circulo::repintar(const QRect &naJanela)
+{
+    update(naJanela.translated(-pos()));
+}
+
+// Shown at the notable angles while they are on; each also says what it is to a screen reader.
+void Circulo::mostrarValoresExatos()
+{
+    const std::optional<ValoresExatos> valores =
+        notaveis && angulo ? valoresExatos(*angulo) : std::nullopt;
+    const QList<QLabel *> rotulos = findChildren<QLabel *>();
+    if (!valores) {
+        for (QLabel *rotulo : rotulos)
+            rotulo->hide();
+        return;
+    }
+    const struct
+    {
+        const char *nome;
+        QString texto;
+        QString nomeAcessivel;
+    } linhas[] = {
+        {"LabelAnguloExato", QStringLiteral("θ = ") + valores->angulo,
+         QStringLiteral("Ângulo exato: ") + valores->angulo},
+        {"LabelCossenoExato", QStringLiteral("cos θ = ") + valores->cosseno,
+         QStringLiteral("Cosseno exato: ") + valores->cosseno},
+        {"LabelSenoExato", QStringLiteral("sen θ = ") + valores->seno,
+         QStringLiteral("Seno exato: ") + valores->seno},
+        {"LabelTangenteExata",
+         (valores->tangenteDefinida ? QStringLiteral("tan θ = ") : QStringLiteral("tan θ ")) +
+             valores->tangente,
+         QStringLiteral("Tangente exata: ") + valores->tangente},
+    };
+    for (const auto &linha : linhas) {
+        auto *rotulo = exatos.de<QLabel>(linha.nome);
+        exatos.escrever(rotulo, linha.texto);
+        rotulo->setAccessibleName(linha.nomeAcessivel);
+        rotulo->show();
+    }
+}
+
+// Beyond the figure the window's own background is all there is; the figure is drawn in the
+// window's coordinates.
+void Circulo::paintEvent(QPaintEvent *evento)
+{
+    QPainter p(this);
+    p.translate(-pos());
+    figura.pintar(p, evento->region().translated(pos()), escala,
+                  {.fundo = palette().color(QPalette::Window),
+                   .fonte = font(),
+                   .razaoDePixels = devicePixelRatioF()});
+}
+
+void Circulo::mousePressEvent(QMouseEvent *evento)
+{
+    const QPoint ponto = naJanela(evento->position());
+    if (evento->button() != Qt::LeftButton || arrastando || !Figura::noCirculo(ponto, escala)) {
+        QWidget::mousePressEvent(evento);
+        return;
+    }
+    arrastando = true;
+    setCursor(Qt::ClosedHandCursor);
+    // Out of a text box, so that the arrow keys turn the point next.
+    window()->setFocus(Qt::MouseFocusReason);
+    emit arrastado(Figura::direcaoEmGraus(ponto, escala));
+}
+
+void Circulo::mouseMoveEvent(QMouseEvent *evento)
+{
+    const QPoint ponto = naJanela(evento->position());
+    if (arrastando) {
+        emit arrastado(Figura::direcaoEmGraus(ponto, escala));
+        return;
+    }
+    if (Figura::noCirculo(ponto, escala)) {
+        setCursor(Qt::OpenHandCursor);
+        return;
+    }
+    unsetCursor();
+    esconderDica();
+}
+
+void Circulo::leaveEvent(QEvent *evento)
+{
+    esconderDica();
+    QWidget::leaveEvent(evento);
+}
+
+void Circulo::esconderDica()
+{
+    if (QToolTip::isVisible() && QToolTip::text() == dicaDaFigura)
+        QToolTip::hideText();
+}
+
+void Circulo::mouseReleaseEvent(QMouseEvent *evento)
+{
+    if (evento->button() != Qt::LeftButton || !arrastando) {
+        QWidget::mouseReleaseEvent(evento);
+        return;
+    }
+    arrastando = false;
+    setCursor(Qt::OpenHandCursor);
+}
+
+// A tip only over the disc, which the pointer may leave without leaving the figure.
+bool Circulo::event(QEvent *evento)
+{
+    if (evento->type() != QEvent::ToolTip)
+        return QWidget::event(evento);
+    const auto *pedido = static_cast<QHelpEvent *>(evento);
+    if (!Figura::noCirculo(naJanela(pedido->pos()), escala)) {
+        QToolTip::hideText();
+        evento->ignore();
+        return true;
+    }
+    QToolTip::showText(pedido->globalPos(), dicaDaFigura, this);
+    return true;
+}
+
+void Circulo::contextMenuEvent(QContextMenuEvent *evento)
+{
+    emit menuPedido(evento->globalPos());
+}

@@ -1,0 +1,80 @@
+// The trigonometric circle as a widget of the window: the figure with its bars and its exact
+// values, and what a hand does on it, which it tells the window by signals. The window turns a
+// drag into ticks.
+#pragma once
+
+#include "controles.h"
+#include "escala.h"
+#include "figura.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+
+struct Avaliacao;
+class Barra;
+
+class Circulo : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The bars are the window's, above the figure in its stacking order: the tangent's runs past
+    // the figure, over the controls below it.
+    struct Barras
+    {
+        Barra *cosseno;
+        Barra *seno;
+        Barra *tangente;
+    };
+
+    Circulo(Barras barras, QWidget *janela);
+
+    // The window's scale, and its labels' height: the figure takes its place in the window
+    // from it.
+    void usarEscala(const Escala &escala, int alturaDosRotulos);
+    // The radius, bars and exact values of `angulo`, with the pen a tick leaves.
+    void mostrar(const Avaliacao &valores, std::int32_t angulo);
+    // The static figure again, with the pen the last tick left, and no bars.
+    void limpar();
+    // The angle's arc, the radius on to the tangent line and the exact values.
+    void usarNotaveis(bool ligados);
+
+    // None before the first tick and after a clear.
+    std::optional<std::int32_t> anguloMostrado() const { return angulo; }
+    bool segurado() const { return arrastando; }
+
+signals:
+    // The point held and moved towards `direcao`, the whole degree of the pointer's direction
+    // from the centre, -179 to 180.
+    void arrastado(int direcao);
+    void menuPedido(QPoint global);
+
+protected:
+    bool event(QEvent *evento) override;
+    void paintEvent(QPaintEvent *evento) override;
+    void mousePressEvent(QMouseEvent *evento) override;
+    void mouseMoveEvent(QMouseEvent *evento) override;
+    void mouseReleaseEvent(QMouseEvent *evento) override;
+    void leaveEvent(QEvent *evento) override;
+    void contextMenuEvent(QContextMenuEvent *evento) override;
+
+private:
+    QPoint naJanela(QPointF local) const;
+    void repintar(const QRect &naJanela);
+    void colocar(Barra *barra, const QRect &lugar) const;
+    void colocarBarras() const;
+    void mostrarValoresExatos();
+    static void esconderDica();
+
+    Barras barras;
+    // Where the bars lie, in design pixels.
+    Figura::Barras lugares = {{1, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 0, 0}};
+    Figura figura;
+    Escala escala;
+    Controles exatos;
+    std::optional<std::int32_t> angulo;
+    bool notaveis = false;
+    bool arrastando = false;
+};

@@ -1,0 +1,100 @@
+// A table of controls, one row each: made in the table's order, which is the stacking order, laid
+// out at any scale from the row, and found again by their design names.
+#pragma once
+
+#include "curva.h"
+#include "escala.h"
+#include "fonte.h"
+#include "setas.h"
+
+#include <QColor>
+#include <QHash>
+#include <QRect>
+#include <QString>
+
+#include <span>
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+class Controles
+{
+public:
+    enum class Tipo { Rotulo, Botao, Caixa, CaixaDeLeitura, Barra, Grafico, Setas, Painel };
+
+    // What a control says of itself; a row may give other texts for radians.
+    struct Textos
+    {
+        const char *texto = "";
+        const char *nomeAcessivel = ""; // empty: the text names it
+        const char *descricao = "";
+        const char *dica = ""; // under the pointer; "%1" stands for the decimal separator
+    };
+
+    struct Definicao
+    {
+        Tipo tipo;
+        const char *nome;
+        const char *pai; // nullptr: the table's root widget
+        QRect lugar;     // in the parent's design pixels
+        QColor cor;      // a label's font, a bar's fill, a chart's line
+        int tabulacao;   // place on the Tab key's path; -1: not on it
+        Textos emGraus;
+        Textos emRadianos = {};         // where a text is empty, the degrees' one stands
+        int deslocamentoEmRadianos = 0; // design pixels to the right, in radians
+        // A chart's function, and the arrows' range and box.
+        Funcao funcao = Funcao::Cosseno;
+        Setas::Faixa faixa = {};
+        const char *companheira = nullptr;
+    };
+
+    Controles(QWidget *raiz, std::span<const Definicao> tabela);
+
+    template <class T> T *de(const char *nome) const
+    {
+        return qobject_cast<T *>(porNome.value(QLatin1String(nome)));
+    }
+    const Escala &escala() const { return escalaAtual; }
+
+    // Every control placed and sized for `escala`, with labels `alturaDosRotulos` high.
+    void usarEscala(const Escala &escala, int alturaDosRotulos);
+    // The texts of the mode, and the places that move with them; laid out at the next scale.
+    void usarRadianos(bool ligados, QChar decimal);
+    // A control that moves while the program runs keeps its place in design pixels.
+    void colocar(QWidget *controle, const QRect &lugar);
+    QRect lugarDe(const QWidget *controle) const;
+    // Labels size themselves to their text; an empty one keeps a width of 3.
+    void escrever(QLabel *rotulo, const QString &texto);
+    // A readout also carries what it is, so that a screen reader says "Cosseno: 0,5".
+    void escreverLeitura(QLabel *rotulo, const QString &texto);
+    const Definicao &definicaoDe(const QWidget *controle) const;
+    // The captions with their design widths, for the font that fits them.
+    std::vector<Legenda> legendas() const;
+
+private:
+    struct Controle
+    {
+        QWidget *widget;
+        const Definicao *definicao;
+        QRect lugar; // where it is now, in design pixels
+    };
+
+    QWidget *criar(const Definicao &d, QWidget *pai) const;
+    void definir(QWidget *controle, const Definicao &d);
+    void mostrarTextos(const Controle &c, QChar decimal);
+    void ordenarTabulacao();
+    void escalar(const Controle &c, int borda);
+    Controle &controleDe(const QWidget *widget);
+    const Controle &controleDe(const QWidget *widget) const;
+    int larguraDoTexto(const QLabel *rotulo, const QString &texto);
+
+    QWidget *raiz;
+    std::vector<Controle> controles;
+    QHash<QString, QWidget *> porNome;
+    Escala escalaAtual;
+    int alturaDosRotulos = 13;
+    bool emRadianos = false;
+    // Texts' widths in the window's font, which every label has.
+    QHash<QString, int> larguras;
+};

@@ -1,0 +1,81 @@
+#include "graficos.h"
+
+#include "angulo.h"
+#include "grafico.h"
+#include "serie.h"
+
+Graficos::Graficos(Tres graficos, QObject *pai)
+    : QObject(pai), graficos(graficos), descricoes{graficos.cosseno->accessibleDescription(),
+                                                   graficos.seno->accessibleDescription(),
+                                                   graficos.tangente->accessibleDescription()}
+{
+    setObjectName(QStringLiteral("Graficos"));
+}
+
+Graficos::Ponto Graficos::ponto(std::size_t i) const
+{
+    return {.angulo = historico.angulo(i),
+            .cosseno = graficos.cosseno->serie()->valor(i),
+            .seno = graficos.seno->serie()->valor(i),
+            .tangente = graficos.tangente->serie()->valor(i)};
+}
+
+void Graficos::acrescentar(std::int32_t angulo, const Avaliacao &valores)
+{
+    // A pole the step passes over breaks the tangent's line as one it lands on does.
+    const bool poloPassado = !historico.vazio() && poloEntre(historico.ultimo(), angulo);
+    historico.acrescentar(angulo);
+    graficos.cosseno->acrescentar(static_cast<double>(valores.cosseno), Juncao::Ligado, angulo);
+    graficos.seno->acrescentar(static_cast<double>(valores.seno), Juncao::Ligado, angulo);
+    // At a pole the value is kept, but the line breaks there.
+    const Juncao juncao = !valores.tangenteDefinida ? Juncao::Lacuna
+                          : poloPassado             ? Juncao::CortadoDoAnterior
+                                                    : Juncao::Ligado;
+    graficos.tangente->acrescentar(static_cast<double>(valores.tangente), juncao, angulo);
+}
+
+void Graficos::limpar()
+{
+    historico.limpar();
+    for (Grafico *grafico : {graficos.cosseno, graficos.seno, graficos.tangente})
+        grafico->limpar();
+}
+
+void Graficos::acompanhar(std::size_t pontos)
+{
+    for (Grafico *grafico : {graficos.cosseno, graficos.seno, graficos.tangente})
+        grafico->acompanhar(pontos);
+}
+
+// Off, the descriptions are the design's again: a tick then changes none.
+void Graficos::usarAngulo(bool ligado)
+{
+    contraOAngulo = ligado;
+    for (Grafico *grafico : {graficos.cosseno, graficos.seno, graficos.tangente})
+        grafico->usarAngulo(ligado);
+    if (!ligado) {
+        graficos.cosseno->setAccessibleDescription(descricoes[0]);
+        graficos.seno->setAccessibleDescription(descricoes[1]);
+        graficos.tangente->setAccessibleDescription(descricoes[2]);
+    }
+}
+
+void Graficos::usarRadianos(bool ligados)
+{
+    for (Grafico *grafico : {graficos.cosseno, graficos.seno, graficos.tangente})
+        grafico->usarRadianos(ligados);
+}
+
+void Graficos::descreverCursores(const std::optional<QString> &angulo)
+{
+    if (!contraOAngulo)
+        return;
+    Grafico *const ordem[] = {graficos.cosseno, graficos.seno, graficos.tangente};
+    for (int i = 0; i < 3; ++i) {
+        QString descricao = descricoes[i] + QStringLiteral(", em função do ângulo");
+        if (angulo)
+            descricao += QStringLiteral("; cursor em ") + *angulo;
+        if (ordem[i]->accessibleDescription() != descricao)
+            ordem[i]->setAccessibleDescription(descricao);
+    }
+}
