@@ -123,17 +123,44 @@ void Figura::colarFiguraEstatica(QPainter &p, const QRegion &parte, const Escala
     p.setClipRegion(parte);
 }
 
-// Where the radius and its projections lie in the window, with room for the pen: all that a
-// tick changes of the figure.
-QRect Figura::areaDoRaio(const Escala &escala) const
+// The arc (with the notable angles, whether its angle draws any), the radius, its way on to the
+// tangent line and its two projections.
+std::vector<Figura::Traco> Figura::tracos() const
 {
     if (!pontoNoCirculo)
         return {};
-    QRect desenho = QRect(centro, pontoNoCirculo->desvios.ponto()).normalized();
+    const QPoint ponto = pontoNoCirculo->desvios.ponto();
+    std::vector<Traco> todos;
     if (notaveis)
-        desenho |= QRect(centro - QPoint(raioDoArco, raioDoArco), QSize(2, 2) * raioDoArco);
+        todos.push_back({.tipo = Traco::Tipo::Arco, .angulo = pontoNoCirculo->angulo});
+    todos.push_back({.tipo = Traco::Tipo::Cheio, .linha = QLine(centro, ponto)});
     if (const std::optional<QLine> linha = prolongamento())
-        desenho |= QRect(linha->p1(), linha->p2()).normalized() & regiaoDaFigura;
+        todos.push_back({.tipo = Traco::Tipo::Pontilhado, .linha = *linha});
+    todos.push_back(
+        {.tipo = Traco::Tipo::Pontilhado, .linha = QLine(ponto, QPoint(ponto.x(), centro.y()))});
+    todos.push_back(
+        {.tipo = Traco::Tipo::Pontilhado, .linha = QLine(ponto, QPoint(centro.x(), ponto.y()))});
+    return todos;
+}
+
+// Within the figure: the radius's way on may run far past it.
+QRect Figura::Traco::limites() const
+{
+    if (tipo == Tipo::Arco)
+        return QRect(centro - QPoint(raioDoArco, raioDoArco), QSize(2, 2) * raioDoArco);
+    return QRect(linha.p1(), linha.p2()).normalized() & regiaoDaFigura;
+}
+
+// Where the strokes lie in the window, with room for the pen: all that a tick changes of the
+// figure.
+QRect Figura::areaDoRaio(const Escala &escala) const
+{
+    const std::vector<Traco> todos = tracos();
+    if (todos.empty())
+        return {};
+    QRect desenho;
+    for (const Traco &traco : todos)
+        desenho |= traco.limites();
     return escala.naJanela(desenho.adjusted(-2, -2, 2, 2)).adjusted(-1, -1, 1, 1);
 }
 
@@ -198,29 +225,31 @@ void Figura::desenharFiguraEstatica(QPainter &p, const Escala &escala,
     p.restore();
 }
 
-// The axes cross the radius; the projections and the radius's way on lie over them, clipped to
-// the radius's area: where Qt's dotted lines meet the clip's edge their dots shift with it, and a
-// tick's repaint must light the pixels a whole repaint does.
+// The axes cross the radius; the dotted strokes lie over them, clipped to the strokes' area:
+// where Qt's dotted lines meet the clip's edge their dots shift with it, and a tick's repaint
+// must light the pixels a whole repaint does.
 void Figura::desenharSobreOCirculo(QPainter &p, const Escala &escala,
                                    const Aparencia &aparencia) const
 {
+    const std::vector<Traco> todos = tracos();
     p.save();
     prepararCaneta(p, aparencia.fundo);
     emPixelsDoDesenho(p, escala);
-    if (pontoNoCirculo && notaveis)
-        desenharArco(p, pontoNoCirculo->angulo);
-    if (pontoNoCirculo)
-        desenharRaio(p, pontoNoCirculo->desvios.ponto());
+    for (const Traco &traco : todos) {
+        if (traco.tipo != Traco::Tipo::Pontilhado)
+            desenharTraco(p, traco);
+    }
     DesenhaEixos(p, centro.x(), centro.y(), raio);
     p.restore();
-    if (!pontoNoCirculo)
+    if (todos.empty())
         return;
     p.save();
     p.setClipRect(areaDoRaio(escala), Qt::IntersectClip);
     emPixelsDoDesenho(p, escala);
-    if (const std::optional<QLine> linha = prolongamento())
-        desenharPontilhada(p, *linha);
-    desenharProjecoes(p, pontoNoCirculo->desvios.ponto());
+    for (const Traco &traco : todos) {
+        if (traco.tipo == Traco::Tipo::Pontilhado)
+            desenharTraco(p, traco);
+    }
     p.restore();
 }
 
@@ -245,22 +274,25 @@ void Figura::desenharCirculo(QPainter &p)
     p.drawEllipse(centro, raio, raio);
 }
 
-void Figura::desenharRaio(QPainter &p, QPoint ponto)
+void Figura::desenharTraco(QPainter &p, const Traco &traco)
 {
-    p.drawLine(centro, ponto);
+    switch (traco.tipo) {
+    case Traco::Tipo::Arco:
+        desenharArco(p, traco.angulo);
+        return;
+    case Traco::Tipo::Cheio:
+        p.drawLine(traco.linha);
+        return;
+    case Traco::Tipo::Pontilhado:
+        desenharPontilhada(p, traco.linha);
+        return;
+    }
 }
 
 void Figura::DesenhaEixos(QPainter &p, int x, int y, int r)
 {
     p.drawLine(x - r, y, x + r, y);
     p.drawLine(x, y - r, x, y + r);
-}
-
-// From the point to both axes.
-void Figura::desenharProjecoes(QPainter &p, QPoint ponto)
-{
-    desenharPontilhada(p, QLine(ponto, QPoint(ponto.x(), centro.y())));
-    desenharPontilhada(p, QLine(ponto, QPoint(centro.x(), ponto.y())));
 }
 
 // From 0 to the angle's place in its turn, counter-clockwise for a positive angle.

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 struct Avaliacao;
 class QPainter;
@@ -93,7 +94,19 @@ private:
         Desvios desvios;
         std::int32_t angulo;
     };
+    // One stroke of what the point shown adds to the figure: the solid ones lie under the axes,
+    // the dotted ones over them.
+    struct Traco
+    {
+        enum class Tipo { Arco, Cheio, Pontilhado } tipo;
+        QLine linha = {};
+        std::int32_t angulo = 0; // an arc's
+        QRect limites() const;
+    };
 
+    // Every stroke over the circle: the area a tick repaints is where they lie, so that a new
+    // stroke is repainted without a word more.
+    std::vector<Traco> tracos() const;
     QRect areaDoRaio(const Escala &escala) const;
     std::optional<QLine> prolongamento() const;
     void prepararCaneta(QPainter &p, QColor fundo) const;
@@ -106,9 +119,8 @@ private:
     void desenharSobreOCirculo(QPainter &p, const Escala &escala, const Aparencia &aparencia) const;
     static void desenharRotulosDosEixos(QPainter &p, const Escala &escala);
     static void desenharCirculo(QPainter &p);
-    static void desenharRaio(QPainter &p, QPoint ponto);
+    static void desenharTraco(QPainter &p, const Traco &traco);
     static void DesenhaEixos(QPainter &p, int x, int y, int r);
-    static void desenharProjecoes(QPainter &p, QPoint ponto);
     static void desenharArco(QPainter &p, std::int32_t angulo);
     static void desenharPontilhada(QPainter &p, const QLine &linha);
     static int Absoluto(int n);
