@@ -1,12 +1,37 @@
 // The circle figure: bar geometry for each angle, and the pixels of a grab of the window.
+#include "angulo.h"
 #include "barra.h"
+#include "circulo.h"
 #include "janelaDeTeste.h"
 #include "unPrincipal.h"
 
 #include <QAction>
 #include <QPainter>
 #include <QScreen>
+#include <QSignalSpy>
+
 #include <QTest>
+#include <functional>
+
+// The figure alone, on a plain widget of the design's size: what a hand does on it is told by
+// its signals, and what a tick changes lies in what it repaints.
+class TesteCirculo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void arrastoDizADirecao_data();
+    void arrastoDizADirecao();
+    void menuPedidoNoCirculo();
+    void tiqueRepintaCadaTraco_data();
+    void tiqueRepintaCadaTraco();
+
+private:
+    std::unique_ptr<QWidget> pai;
+    Circulo *circulo = nullptr;
+};
 
 class TesteFigura : public JanelaDeTeste
 {
@@ -293,5 +318,123 @@ void TesteFigura::canetaEmPixels()
     QVERIFY2(std::abs(eixo(depois) - 2 * fator) < 0.1, qPrintable(QString::number(eixo(depois))));
 }
 
-QTEST_MAIN(TesteFigura)
+void TesteCirculo::init()
+{
+    pai = std::make_unique<QWidget>();
+    pai->resize(792, 551);
+    const Circulo::Barras barras{new Barra(Qt::blue, pai.get()), new Barra(Qt::red, pai.get()),
+                                 new Barra(Qt::darkGreen, pai.get())};
+    circulo = new Circulo(barras, pai.get());
+    circulo->lower();
+    circulo->usarEscala({}, 13);
+    pai->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pai.get()));
+}
+
+void TesteCirculo::cleanup()
+{
+    pai.reset();
+}
+
+void TesteCirculo::arrastoDizADirecao_data()
+{
+    QTest::addColumn<QPoint>("de");
+    QTest::addColumn<QPoint>("para");
+    QTest::addColumn<QList<int>>("direcoes");
+
+    QTest::newRow("up, then left") << QPoint(220, 120) << QPoint(120, 220) << QList<int>{90, 180};
+    QTest::newRow("on the point at 0")
+        << QPoint(420, 220) << QPoint(220, 420) << QList<int>{0, -90};
+    QTest::newRow("off the disc") << QPoint(10, 10) << QPoint(220, 120) << QList<int>{};
+}
+
+// Pressed on the disc, then moved: a direction each time; pressed off it, nothing.
+void TesteCirculo::arrastoDizADirecao()
+{
+    QFETCH(QPoint, de);
+    QFETCH(QPoint, para);
+    QFETCH(QList<int>, direcoes);
+    QSignalSpy arrastos(circulo, &Circulo::arrastado);
+    QTest::mousePress(circulo, Qt::LeftButton, {}, de);
+    QVERIFY(circulo->segurado() == !direcoes.isEmpty());
+    QMouseEvent movimento(QEvent::MouseMove, para, circulo->mapToGlobal(para), Qt::NoButton,
+                          Qt::LeftButton, {});
+    QApplication::sendEvent(circulo, &movimento);
+    QTest::mouseRelease(circulo, Qt::LeftButton, {}, para);
+    QVERIFY(!circulo->segurado());
+    QList<int> vistas;
+    for (const QList<QVariant> &sinal : arrastos)
+        vistas << sinal.at(0).toInt();
+    QCOMPARE(vistas, direcoes);
+}
+
+void TesteCirculo::menuPedidoNoCirculo()
+{
+    QSignalSpy pedidos(circulo, &Circulo::menuPedido);
+    QContextMenuEvent pedido(QContextMenuEvent::Mouse, QPoint(30, 30),
+                             circulo->mapToGlobal(QPoint(30, 30)));
+    QApplication::sendEvent(circulo, &pedido);
+    QCOMPARE(pedidos.size(), 1);
+    QCOMPARE(pedidos.at(0).at(0).toPoint(), circulo->mapToGlobal(QPoint(30, 30)));
+}
+
+void TesteCirculo::tiqueRepintaCadaTraco_data()
+{
+    QTest::addColumn<bool>("notaveis");
+    QTest::addColumn<int>("de");
+    QTest::addColumn<int>("para");
+
+    QTest::newRow("plain, 30 to 150") << false << 30 << 150;
+    QTest::newRow("plain, 170 to 10") << false << 170 << 10;
+    QTest::newRow("notable, 30 to 120") << true << 30 << 120;
+    QTest::newRow("notable, 135 to 45, the way on to the tangent moves") << true << 135 << 45;
+    QTest::newRow("notable, 225 to 300") << true << 225 << 300;
+    QTest::newRow("notable, 90 to 0, the arc goes") << true << 90 << 0;
+    QTest::newRow("notable, 0 to 90, the arc comes") << true << 0 << 90;
+    QTest::newRow("notable, 10 to 350, the arc past both radii") << true << 10 << 350;
+}
+
+// Every pixel a tick changes lies in the area the figure says it must repaint: no stroke of the
+// angle before is left on the screen, none of the new one missing. Qt may repaint more.
+void TesteCirculo::tiqueRepintaCadaTraco()
+{
+    QFETCH(bool, notaveis);
+    QFETCH(int, de);
+    QFETCH(int, para);
+    const Escala escala;
+    const Figura::Aparencia aparencia{
+        .fundo = QColor(240, 240, 240), .fonte = QFont(), .razaoDePixels = 1};
+    Figura figura;
+    figura.usarNotaveis(notaveis, escala);
+    const auto mostrar = [&](int angulo) {
+        return figura.mostrar(Figura::desviosDe(avaliar(angulo)), angulo, escala);
+    };
+    const auto pintada = [&] {
+        QImage imagem(792, 551, QImage::Format_RGB32);
+        imagem.fill(aparencia.fundo);
+        QPainter p(&imagem);
+        figura.pintar(p, QRegion(imagem.rect()), escala, aparencia);
+        return imagem;
+    };
+    // Past the first tick, which repaints the whole figure with the wider pen.
+    mostrar(0);
+    mostrar(de);
+    const QImage antes = pintada();
+    const QRect area = mostrar(para);
+    const QImage depois = pintada();
+    for (int y = 0; y < antes.height(); ++y) {
+        for (int x = 0; x < antes.width(); ++x) {
+            if (antes.pixel(x, y) != depois.pixel(x, y))
+                QVERIFY2(area.contains(x, y), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+        }
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication aplicacao(argc, argv);
+    TesteCirculo circulo;
+    TesteFigura figura;
+    return QTest::qExec(&circulo, argc, argv) | QTest::qExec(&figura, argc, argv);
+}
 #include "tst_figure.moc"
