@@ -29,6 +29,7 @@ private slots:
     void cursorDitoAoLeitorDeTela();
     void caixaEmRadianos_data();
     void caixaEmRadianos();
+    void caixaEsvaziaAoMudarDeModo();
     void legendaEmRadianosNaoCobreACaixa_data();
     void legendaEmRadianosNaoCobreACaixa();
 
@@ -272,6 +273,8 @@ void TesteAngulo::desligadoVoltaAoDesenho()
     nunca.Button4Click();
     for (int i = 0; i < 60; ++i)
         nunca.Timer1Timer();
+    // Changing the mode empties the angle's box.
+    nunca.findChild<QLineEdit *>("Edit3")->clear();
     QCOMPARE(depois, imagem(&nunca));
 }
 
@@ -321,6 +324,8 @@ void TesteAngulo::caixaEmRadianos_data()
 
     QTest::newRow("pi/6") << true << "π/6" << std::optional<int>(30);
     QTest::newRow("pi/6 in letters") << true << "pi/6" << std::optional<int>(30);
+    QTest::newRow("pi/6 and a trailing blank") << true << "π/6 " << std::optional<int>(30);
+    QTest::newRow("off: a trailing blank refused") << false << "30 " << std::optional<int>();
     QTest::newRow("-3pi/4 with blanks") << true << "-3π / 4" << std::optional<int>(-135);
     QTest::newRow("3,5pi") << true << "3,5π" << std::optional<int>(630);
     QTest::newRow("decimal radians") << true << "0,5236" << std::optional<int>(30);
@@ -343,13 +348,21 @@ void TesteAngulo::caixaEmRadianos()
     QCOMPARE(rotulo("Label11"),
              radianos ? "Escolha um ângulo em radianos:" : "Escolha um ângulo em graus:");
     QCOMPARE(controle<QLineEdit>("Edit3")->toolTip(),
-             radianos ? "Digite um ângulo em radianos, como π/6, 2π ou 0,5236; Enter o mostra"
+             radianos ? "Digite um ângulo em radianos, como π/6, pi/6, 2π ou 0,5236; Enter o mostra"
                       : "Digite um ângulo inteiro em graus; Enter o mostra");
+    // Every accessible text follows the mode.
+    QCOMPARE(controle<QWidget>("Panel1")->accessibleDescription(),
+             radianos ? "Digite um ângulo em radianos e mostre-o"
+                      : "Digite um ângulo em graus e mostre-o");
+    QCOMPARE(controle<QWidget>("Edit3")->accessibleName(),
+             radianos ? "Ângulo em radianos" : "Ângulo em graus");
     controle<QLineEdit>("Edit3")->setText(texto);
     if (!graus) {
         const auto vista = responderProximaMensagem(Qt::Key_Return);
         janela->Button4Click();
-        QCOMPARE(vista->texto, "O valor fornecido é inválido!");
+        QCOMPARE(vista->texto, radianos ? "O valor fornecido é inválido!\nEm radianos: π/6, pi/6, "
+                                          "2π, -3π/4 ou 0,5236."
+                                        : "O valor fornecido é inválido!");
         QVERIFY(rotulo("Label1").startsWith("7 graus"));
         QCOMPARE(pontos("Chart3"), 1u);
         return;
@@ -357,6 +370,17 @@ void TesteAngulo::caixaEmRadianos()
     janela->Button4Click();
     QVERIFY2(rotulo("Label1").startsWith(QString::number(*graus) + " graus"),
              qPrintable(rotulo("Label1")));
+}
+
+// "75" typed in degrees is not 75 radians: the box empties as the mode changes, both ways.
+void TesteAngulo::caixaEsvaziaAoMudarDeModo()
+{
+    auto *caixa = controle<QLineEdit>("Edit3");
+    for (const bool radianos : {true, false}) {
+        caixa->setText(QStringLiteral("75"));
+        acao("acaoRadianos")->setChecked(radianos);
+        QCOMPARE(caixa->text(), QString());
+    }
 }
 
 void TesteAngulo::legendaEmRadianosNaoCobreACaixa_data()

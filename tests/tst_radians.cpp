@@ -130,8 +130,8 @@ void TesteRadianos::radianosParaGraus_data()
     QTest::newRow("decimal separator alone") << noLocal(",") << false << 0;
     QTest::newRow("decimal separator before pi") << noLocal(",π") << false << 0;
     QTest::newRow("decimal separator as denominator") << noLocal("π/,") << false << 0;
-    QTest::newRow("trailing blank") << QString("π/6 ") << false << 0;
-    QTest::newRow("trailing blank after pi") << QString("π ") << false << 0;
+    QTest::newRow("trailing blank") << QString("π/6 ") << true << 30;
+    QTest::newRow("trailing blank after pi") << QString("π ") << true << 180;
     QTest::newRow("trailing garbage") << QString("π/6x") << false << 0;
     QTest::newRow("degree sign") << QString("30°") << false << 0;
     QTest::newRow("p alone") << "p" << false << 0;

@@ -46,7 +46,7 @@ const Controles::Definicao controles[] = {
     {T::Rotulo, "Label11", "Panel1", {8, 8, 139, 13}, preto, -1, {"Escolha um ângulo em graus:", "", titulo}, {"Escolha um ângulo em radianos:"}},
     {T::Botao, "Button4", "Panel1", {224, 8, 75, 20}, preto, 5, {"Mostrar!", "", "Mostra o ângulo digitado", "Mostra o ângulo digitado; Enter na caixa faz o mesmo"}},
     // The caption in radians is longer: the box moves right by that and a gap.
-    {T::Caixa, "Edit3", "Panel1", {152, 8, 49, 21}, preto, 6, {"", "Ângulo em graus", "Um número inteiro de graus para mostrar", "Digite um ângulo inteiro em graus; Enter o mostra"}, {"", "Ângulo em radianos", "Um ângulo em radianos para mostrar, como π/6 ou 2π", "Digite um ângulo em radianos, como π/6, 2π ou 0%15236; Enter o mostra"}, 14},
+    {T::Caixa, "Edit3", "Panel1", {152, 8, 49, 21}, preto, 6, {"", "Ângulo em graus", "Um número inteiro de graus para mostrar", "Digite um ângulo inteiro em graus; Enter o mostra"}, {"", "Ângulo em radianos", "Um ângulo em radianos para mostrar, como π/6 ou 2π", "Digite um ângulo em radianos, como π/6, pi/6, 2π ou 0%15236; Enter o mostra"}, 14},
     {T::Botao, "Button5", nullptr, {328, 512, 75, 33}, preto, 7, {"Sobre...", "", "Sobre o programa", "Sobre o programa"}},
 };
 // clang-format on

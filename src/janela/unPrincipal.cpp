@@ -279,11 +279,16 @@ void TForm1::limpar()
 // charts are the class's only record.
 void TForm1::mostrarAnguloDigitado()
 {
-    const auto valor = acao("acaoRadianos")->isChecked()
-                           ? radianosParaGraus(caixaDoAngulo->text(), separadores)
-                           : textoParaInteiro(caixaDoAngulo->text());
+    const bool emRadianos = acao("acaoRadianos")->isChecked();
+    const auto valor = emRadianos ? radianosParaGraus(caixaDoAngulo->text(), separadores)
+                                  : textoParaInteiro(caixaDoAngulo->text());
     if (!valor) {
-        mostrarMensagem(QStringLiteral("O valor fornecido é inválido!"), controles.escala().fator);
+        // In radians the forms it takes, which a student cannot guess.
+        const QString formas = QStringLiteral("\nEm radianos: π/6, pi/6, 2π, -3π/4 ou 0") +
+                               separadores.decimal + QStringLiteral("5236.");
+        mostrarMensagem(QStringLiteral("O valor fornecido é inválido!") +
+                            (emRadianos ? formas : QString()),
+                        controles.escala().fator);
         return;
     }
     limpar();
@@ -350,6 +355,8 @@ void TForm1::usarTelaCheia(bool cheia)
 // The charts' marks, and the angle box with its caption, which take radians instead.
 void TForm1::usarRadianos(bool ligados)
 {
+    // A number typed for the other mode would mean another angle.
+    caixaDoAngulo->clear();
     graficos->usarRadianos(ligados);
     controles.usarRadianos(ligados, separadores.decimal);
     dispor();

@@ -192,7 +192,10 @@ std::optional<std::int32_t> radianosParaGraus(QStringView texto, Separadores s)
     pularBrancos(texto);
     const bool negativo = lerSinal(texto);
     Fracao f;
-    if (!lerTermo(texto, s.decimal, f) || !lerDenominador(texto, s.decimal, f) || !texto.isEmpty())
+    if (!lerTermo(texto, s.decimal, f) || !lerDenominador(texto, s.decimal, f))
+        return std::nullopt;
+    pularBrancos(texto);
+    if (!texto.isEmpty())
         return std::nullopt;
     const long double graus = grausDe(f);
     return grausInteiros(negativo ? -graus : graus);
