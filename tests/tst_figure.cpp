@@ -25,6 +25,8 @@ private slots:
     void arrastoDizADirecao_data();
     void arrastoDizADirecao();
     void menuPedidoNoCirculo();
+    void arcoNaVoltaInteira_data();
+    void arcoNaVoltaInteira();
     void tiqueRepintaCadaTraco_data();
     void tiqueRepintaCadaTraco();
 
@@ -376,6 +378,43 @@ void TesteCirculo::menuPedidoNoCirculo()
     QApplication::sendEvent(circulo, &pedido);
     QCOMPARE(pedidos.size(), 1);
     QCOMPARE(pedidos.at(0).at(0).toPoint(), circulo->mapToGlobal(QPoint(30, 30)));
+}
+
+void TesteCirculo::arcoNaVoltaInteira_data()
+{
+    QTest::addColumn<int>("angulo");
+    QTest::addColumn<double>("parteDaVolta");
+
+    QTest::newRow("0: no arc") << 0 << 0.0;
+    QTest::newRow("180: half") << 180 << 0.5;
+    QTest::newRow("319: most") << 319 << 319 / 360.0;
+    QTest::newRow("360: the whole turn") << 360 << 1.0;
+    QTest::newRow("720: the whole turn") << 720 << 1.0;
+    QTest::newRow("-360: the whole turn") << -360 << 1.0;
+    QTest::newRow("-90: a quarter") << -90 << 0.25;
+}
+
+// With the notable angles the arc shows the angle's place in its turn, and the whole turn at a
+// whole number of them: its ink is that part of a whole circle's.
+void TesteCirculo::arcoNaVoltaInteira()
+{
+    QFETCH(int, angulo);
+    QFETCH(double, parteDaVolta);
+    circulo->usarNotaveis(true);
+    const auto tintaDoArco = [this](int a) {
+        circulo->mostrar(avaliar(a), a);
+        const QImage imagem = circulo->grab().toImage();
+        int tinta = 0;
+        for (int y = 180; y < 260; ++y) {
+            for (int x = 180; x < 260; ++x)
+                tinta += QColor(imagem.pixel(x, y)) == Figura::corDoArco;
+        }
+        return tinta;
+    };
+    const double volta = 4.0 * tintaDoArco(90);
+    const int tinta = tintaDoArco(angulo);
+    QVERIFY2(std::abs(tinta - parteDaVolta * volta) <= 0.05 * volta,
+             qPrintable(QStringLiteral("%1 pixels, %2 for a whole turn").arg(tinta).arg(volta)));
 }
 
 void TesteCirculo::tiqueRepintaCadaTraco_data()

@@ -295,12 +295,13 @@ void Figura::DesenhaEixos(QPainter &p, int x, int y, int r)
     p.drawLine(x, y - r, x, y + r);
 }
 
-// From 0 to the angle's place in its turn, counter-clockwise for a positive angle.
+// From 0 to the angle's place in its turn, counter-clockwise for a positive angle; at a whole
+// number of turns, the whole turn.
 void Figura::desenharArco(QPainter &p, std::int32_t angulo)
 {
-    const int naVolta = angulo % 360;
-    if (naVolta == 0)
+    if (angulo == 0)
         return;
+    const int naVolta = angulo % 360 == 0 ? (angulo > 0 ? 360 : -360) : angulo % 360;
     p.save();
     p.setPen(QPen(Figura::corDoArco, 2, Qt::SolidLine, Qt::FlatCap));
     p.setBrush(Qt::NoBrush);
