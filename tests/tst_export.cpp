@@ -77,6 +77,8 @@ private:
         QString arquivo;
         bool doQt = false;
         int tiquesEnquantoAberto = 0;
+        // The Type column's word for a folder, as the dialog's list shows it.
+        QString tipoDaPasta;
     };
     // What follows the dialog (a message box) is answered once it is closed.
     std::shared_ptr<Dialogo> responderProximoDialogo(const QString &nome, int esperarTiques = 0,
@@ -93,6 +95,7 @@ private:
             visto->pasta = dialogo->directory().absolutePath();
             visto->arquivo = dialogo->selectedFiles().value(0);
             visto->doQt = dialogo->testOption(QFileDialog::DontUseNativeDialog);
+            visto->tipoDaPasta = dialogo->iconProvider()->type(QFileInfo(visto->pasta));
             const auto antes = pontos("Chart3");
             [[maybe_unused]] const bool esperou =
                 QTest::qWaitFor([&] { return pontos("Chart3") >= antes + esperarTiques; });
@@ -713,6 +716,7 @@ void TesteExportacao::dialogoDoQtComNomeDatado()
     const auto visto = responderProximoDialogo("janela.png", 3);
     acao("acaoSalvarImagem")->trigger();
     QVERIFY(visto->doQt);
+    QCOMPARE(visto->tipoDaPasta, "Pasta");
     QVERIFY(visto->tiquesEnquantoAberto >= 3);
     QVERIFY(controle<QTimer>("Timer1")->isActive());
     janela->Button2Click();

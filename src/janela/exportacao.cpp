@@ -5,6 +5,7 @@
 #include "gravacao.h"
 #include "mensagem.h"
 #include "planilha.h"
+#include "tiposDeArquivo.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -144,6 +145,8 @@ QString Exportacao::escolherArquivo(const QString &titulo, Arquivo tipo) const
     if (!QDir(pasta).exists())
         pasta = QDir::homePath();
     const QString extensao = extensaoDoFiltro(filtros.front());
+    // Outlives the dialog, which keeps it.
+    TiposDeArquivo tipos;
     QFileDialog dialogo(janela.widget, titulo,
                         QDir(pasta).filePath(nomeDatado(QDateTime::currentDateTime(), extensao)),
                         filtros.join(QLatin1String(";;")));
@@ -151,6 +154,7 @@ QString Exportacao::escolherArquivo(const QString &titulo, Arquivo tipo) const
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setDefaultSuffix(extensao);
+    dialogo.setIconProvider(&tipos);
     connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo](const QString &filtro) {
         dialogo.setDefaultSuffix(extensaoDoFiltro(filtro));
     });

@@ -1,0 +1,8 @@
+#include "tiposDeArquivo.h"
+
+#include <QFileInfo>
+
+QString TiposDeArquivo::type(const QFileInfo &info) const
+{
+    return info.isDir() ? QStringLiteral("Pasta") : QFileIconProvider::type(info);
+}
