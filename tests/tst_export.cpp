@@ -273,7 +273,7 @@ void TesteExportacao::menuDoGrafico()
                           "Gráficos em função do ângulo", "Ângulos em radianos", "Copiar janela",
                           "Salvar imagem…", "Salvar dados…", "Atalhos e gestos"}));
     QCOMPARE(atalhos.mid(2),
-             (QStringList{"", "Ctrl+G", "", "Ctrl+C", "Ctrl+S", "Ctrl+Shift+S", "F1"}));
+             (QStringList{"Ctrl+L", "Ctrl+G", "Ctrl+R", "Ctrl+C", "Ctrl+S", "Ctrl+Shift+S", "F1"}));
     QVERIFY(!g->ampliado());
 }
 
@@ -282,7 +282,8 @@ void TesteExportacao::acoesComAtalhos_data()
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QKeySequence>("atalho");
 
-    QTest::newRow("follow") << "acaoAcompanhar" << QKeySequence();
+    QTest::newRow("follow") << "acaoAcompanhar" << QKeySequence(Qt::CTRL | Qt::Key_L);
+    QTest::newRow("radians") << "acaoRadianos" << QKeySequence(Qt::CTRL | Qt::Key_R);
     QTest::newRow("copy the window") << "acaoCopiarJanela" << QKeySequence(QKeySequence::Copy);
     QTest::newRow("save the image") << "acaoSalvarImagem" << QKeySequence(QKeySequence::Save);
     QTest::newRow("save the data") << "acaoSalvarDados" << QKeySequence("Ctrl+Shift+S");

@@ -2,6 +2,7 @@
 // values, full screen, and the step and interval boxes' paging keys and wheel.
 #include "angulo.h"
 #include "janelaDeTeste.h"
+#include "notaveis.h"
 #include "setas.h"
 #include "unPrincipal.h"
 
@@ -55,8 +56,11 @@ private slots:
     void arrastoAosNotaveis();
     void arrastoAosNotaveisForaDaPrimeiraVolta_data();
     void arrastoAosNotaveisForaDaPrimeiraVolta();
+    void grauAGrauEntreOsNotaveis_data();
+    void grauAGrauEntreOsNotaveis();
     void menuDaFigura();
     void menuDaFiguraSoSobreAFigura();
+    void menuDaFiguraPeloTeclado();
 
 private:
     // The window point in direction `graus` from the centre, `distancia` design pixels out. The
@@ -114,10 +118,10 @@ private:
         return w ? w : janela.get();
     }
     QPoint em(const QWidget *w, QPoint p) const { return w->mapFrom(janela.get(), p); }
-    void pressionar(QPoint p)
+    void pressionar(QPoint p, Qt::KeyboardModifiers teclas = {})
     {
         agarrado = sob(p);
-        QTest::mousePress(agarrado, Qt::LeftButton, {}, em(agarrado, p));
+        QTest::mousePress(agarrado, Qt::LeftButton, teclas, em(agarrado, p));
     }
     void soltar(QPoint p)
     {
@@ -130,11 +134,12 @@ private:
         pressionar(p);
         soltar(p);
     }
-    void mover(QPoint para, Qt::MouseButtons botoes = Qt::LeftButton)
+    void mover(QPoint para, Qt::MouseButtons botoes = Qt::LeftButton,
+               Qt::KeyboardModifiers teclas = {})
     {
         QWidget *w = agarrado ? agarrado.data() : sob(para);
         QMouseEvent movimento(QEvent::MouseMove, em(w, para), janela->mapToGlobal(para),
-                              Qt::NoButton, botoes, {});
+                              Qt::NoButton, botoes, teclas);
         QApplication::sendEvent(w, &movimento);
     }
     void pedirMenu(QPoint onde)
@@ -145,11 +150,11 @@ private:
     }
     QPointer<QWidget> agarrado;
     // Pressed at `de`, moved through each of `por`, released at the last.
-    void arrastar(double de, const QList<double> &por)
+    void arrastar(double de, const QList<double> &por, Qt::KeyboardModifiers teclas = {})
     {
-        pressionar(naDirecao(de));
+        pressionar(naDirecao(de), teclas);
         for (double graus : por)
-            mover(naDirecao(graus));
+            mover(naDirecao(graus), Qt::LeftButton, teclas);
         soltar(naDirecao(por.isEmpty() ? de : por.last()));
     }
     void mostrar(int angulo)
@@ -843,6 +848,38 @@ void TesteMaos::arrastoAosNotaveisForaDaPrimeiraVolta()
     QTEST(rotulo("LabelAnguloExato"), "exato");
 }
 
+void TesteMaos::grauAGrauEntreOsNotaveis_data()
+{
+    QTest::addColumn<bool>("notaveis");
+    QTest::addColumn<bool>("livre");
+    QTest::addColumn<int>("fim");
+    QTest::newRow("notable, plain drag") << true << false << 45;
+    QTest::newRow("notable, drag with Shift") << true << true << 40;
+    QTest::newRow("off, drag with Shift") << false << true << 40;
+}
+
+// With the notable angles a drag stops only at them, and with Shift held it goes degree by
+// degree, as Ctrl and the arrows do; without them Shift changes nothing.
+void TesteMaos::grauAGrauEntreOsNotaveis()
+{
+    QFETCH(bool, notaveis);
+    QFETCH(bool, livre);
+    QFETCH(int, fim);
+    acao("acaoAngulosNotaveis")->setChecked(notaveis);
+    mostrar(30);
+    arrastar(31, {35, 40}, livre ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(anguloMostrado(), fim);
+    QCOMPARE(cossenos().size(), livre ? 11 : 2);
+    auto *botao = controle<QWidget>("Button1");
+    botao->setFocus();
+    QTest::keyClick(botao, Qt::Key_Right, Qt::ControlModifier);
+    QCOMPARE(anguloMostrado(), fim + 1);
+    QTest::keyClick(botao, Qt::Key_Left, Qt::ControlModifier);
+    QCOMPARE(anguloMostrado(), fim);
+    QTest::keyClick(botao, Qt::Key_Right);
+    QCOMPARE(anguloMostrado(), notaveis ? notavelSeguinte(fim, 1) : fim + 1);
+}
+
 // A right click on the figure offers the options, each with its shortcut.
 void TesteMaos::menuDaFigura()
 {
@@ -862,7 +899,7 @@ void TesteMaos::menuDaFigura()
     QVERIFY(textos.contains("Tela cheia|F11"));
     QVERIFY(textos.contains("Próximo grau|Right"));
     QVERIFY(textos.contains("Salvar imagem…|Ctrl+S"));
-    QVERIFY(textos.contains("Acompanhar as últimas voltas|"));
+    QVERIFY(textos.contains("Acompanhar as últimas voltas|Ctrl+L"));
     QVERIFY(acao("acaoAngulosNotaveis")->isShortcutVisibleInContextMenu());
 }
 
@@ -875,6 +912,44 @@ void TesteMaos::menuDaFiguraSoSobreAFigura()
         QVERIFY2(!pedir(fora), qPrintable(QStringLiteral("%1, %2").arg(fora.x()).arg(fora.y())));
     }
     QVERIFY(pedir(naDirecao(45)));
+}
+
+// Where no right click reaches, the Menu key (which the system hands to the focused control as
+// a context menu) and Shift+F10 open the figure's menu from wherever the focus is; in a text box
+// the Menu key keeps the box's own menu.
+void TesteMaos::menuDaFiguraPeloTeclado()
+{
+    janela->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+    for (const char *nome : {"Button1", "Edit3", "Button5"}) {
+        auto *foco = controle<QWidget>(nome);
+        foco->setFocus();
+        const auto qualAbriu = [this](const std::function<void()> &gesto) {
+            QString nome;
+            QTimer::singleShot(0, this, [&nome] {
+                if (QWidget *menu = QApplication::activePopupWidget()) {
+                    nome = menu->objectName();
+                    menu->close();
+                }
+            });
+            gesto();
+            QCoreApplication::processEvents();
+            return nome;
+        };
+        QCOMPARE(qualAbriu([foco] {
+                     QContextMenuEvent pedido(QContextMenuEvent::Keyboard, foco->rect().center(),
+                                              foco->mapToGlobal(foco->rect().center()));
+                     QApplication::sendEvent(foco, &pedido);
+                 }),
+                 nome == QLatin1String("Edit3") ? QStringLiteral("qt_edit_menu")
+                                                : QStringLiteral("menuDaFigura"));
+        // The menu closed hands the focus back as the window manager lets it.
+        janela->activateWindow();
+        foco->setFocus();
+        QTRY_VERIFY(foco->hasFocus());
+        QCOMPARE(qualAbriu([foco] { QTest::keyClick(foco, Qt::Key_F10, Qt::ShiftModifier); }),
+                 "menuDaFigura");
+    }
 }
 
 QTEST_MAIN(TesteMaos)

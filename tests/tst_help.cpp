@@ -41,7 +41,8 @@ private:
     static constexpr QSize desenho{792, 551};
     const QString dicaEsperadaDaFigura =
         QStringLiteral("Arraste o ponto para girar o raio; setas: um grau, Shift+setas: 15 graus; "
-                       "botão direito: menu");
+                       "com os ângulos notáveis o ponto para só neles, e Shift ao arrastar ou "
+                       "Ctrl+setas o levam grau a grau; botão direito ou Shift+F10: menu");
 
     QAction *acao(const char *nome) const { return controle<QAction>(nome); }
     static QString nativo(const QKeySequence &atalho)
@@ -353,9 +354,13 @@ void TesteAjuda::janelaListaAsAcoesEOsGestos()
     QVERIFY(texto.contains("Salvar imagem"));
     QVERIFY(texto["Atalhos e gestos"].contains("F1"));
     QVERIFY(texto["Gráficos em função do ângulo"].contains("Ctrl+G"));
-    // Those only in the menus, listed as such.
-    QVERIFY(texto["Ângulos em radianos"].contains("Botão direito"));
-    QVERIFY(texto["Acompanhar as últimas voltas"].contains("Botão direito"));
+    // Every option has its shortcut.
+    QVERIFY(texto["Ângulos em radianos"].contains("Ctrl+R"));
+    QVERIFY(texto["Acompanhar as últimas voltas"].contains("Ctrl+L"));
+    QVERIFY(texto["Próximo grau, também fora dos notáveis"].contains("Ctrl+Right"));
+    QVERIFY(texto["Abrir o menu da figura"].contains("Shift+F10"));
+    QCOMPARE(texto["Shift ao arrastar o ponto"],
+             QStringList{"Grau a grau, também com os ângulos notáveis"});
     const QStringList gestos = {"Arrastar o ponto do círculo",
                                 "Botão direito na figura",
                                 "Arrastar num gráfico para baixo e à direita",

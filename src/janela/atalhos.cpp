@@ -31,10 +31,13 @@ const Linha teclasDosControles[] = {
     {QStringLiteral("Setas para cima e para baixo"),
      QStringLiteral("Mudam o passo ou o intervalo, na sua caixa")},
     {QStringLiteral("Page Up, Page Down"), QStringLiteral("Mudam-nos dez vezes mais")},
+    {QStringLiteral("Tecla Menu"), QStringLiteral("Abre o menu da figura")},
 };
 
 const Linha gestos[] = {
     {QStringLiteral("Arrastar o ponto do círculo"), QStringLiteral("Gira o raio")},
+    {QStringLiteral("Shift ao arrastar o ponto"),
+     QStringLiteral("Grau a grau, também com os ângulos notáveis")},
     {QStringLiteral("Botão direito na figura"), QStringLiteral("Menu da figura")},
     {QStringLiteral("Arrastar num gráfico para baixo e à direita"),
      QStringLiteral("Amplia a área marcada")},
@@ -141,7 +144,8 @@ QDialog *criarJanelaDeAtalhos(QWidget *pai, const QList<QAction *> &acoes, const
     auto *mouse = grade(espaco);
     acrescentarSecao(mouse, QStringLiteral("Mouse"),
                      QList<Linha>(std::begin(gestos), std::end(gestos)));
-    acrescentarSecao(mouse, QStringLiteral("Só nos menus"), soNosMenus(acoes));
+    if (const QList<Linha> semAtalho = soNosMenus(acoes); !semAtalho.isEmpty())
+        acrescentarSecao(mouse, QStringLiteral("Só nos menus"), semAtalho);
     auto *colunas = new QHBoxLayout;
     colunas->setSpacing(3 * espaco);
     colunas->addLayout(teclado);

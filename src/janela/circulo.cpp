@@ -13,9 +13,10 @@
 
 namespace {
 
-const QString dicaDaFigura =
-    QStringLiteral("Arraste o ponto para girar o raio; setas: um grau, Shift+setas: 15 graus; "
-                   "botão direito: menu");
+const QString dicaDaFigura = QStringLiteral(
+    "Arraste o ponto para girar o raio; setas: um grau, Shift+setas: 15 graus; com os ângulos "
+    "notáveis o ponto para só neles, e Shift ao arrastar ou Ctrl+setas o levam grau a grau; "
+    "botão direito ou Shift+F10: menu");
 
 using T = Controles::Tipo;
 
@@ -166,14 +167,15 @@ void Circulo::mousePressEvent(QMouseEvent *evento)
     setCursor(Qt::ClosedHandCursor);
     // Out of a text box, so that the arrow keys turn the point next.
     window()->setFocus(Qt::MouseFocusReason);
-    emit arrastado(Figura::direcaoEmGraus(ponto, escala));
+    emit arrastado(Figura::direcaoEmGraus(ponto, escala), evento->modifiers() & Qt::ShiftModifier);
 }
 
 void Circulo::mouseMoveEvent(QMouseEvent *evento)
 {
     const QPoint ponto = naJanela(evento->position());
     if (arrastando) {
-        emit arrastado(Figura::direcaoEmGraus(ponto, escala));
+        emit arrastado(Figura::direcaoEmGraus(ponto, escala),
+                       evento->modifiers() & Qt::ShiftModifier);
         return;
     }
     if (Figura::noCirculo(ponto, escala)) {

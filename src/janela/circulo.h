@@ -47,8 +47,8 @@ public:
 
 signals:
     // The point held and moved towards `direcao`, the whole degree of the pointer's direction
-    // from the centre, -179 to 180.
-    void arrastado(int direcao);
+    // from the centre, -179 to 180; `grauAGrau` with Shift held, past the notable angles.
+    void arrastado(int direcao, bool grauAGrau);
     void menuPedido(QPoint global);
 
 protected:

@@ -18,15 +18,20 @@ constexpr Opcao tabela[] = {
     {"acaoGrauAnterior", "Grau anterior", nenhuma, Qt::Key_Left, figura, 1, false},
     {"acaoGiroAdiante", "15 graus adiante", nenhuma, Qt::SHIFT | Qt::Key_Right, figura, 1, false},
     {"acaoGiroAtras", "15 graus atrás", nenhuma, Qt::SHIFT | Qt::Key_Left, figura, 1, false},
+    // With the notable angles, a degree that is not one of them.
+    {"acaoGrauSeguinteLivre", "Próximo grau, também fora dos notáveis", nenhuma, Qt::CTRL | Qt::Key_Right, figura, 1, false},
+    {"acaoGrauAnteriorLivre", "Grau anterior, também fora dos notáveis", nenhuma, Qt::CTRL | Qt::Key_Left, figura, 1, false},
     {"acaoTelaCheia", "Tela cheia", nenhuma, Qt::Key_F11, figura, 2, true, "tela-cheia", "Começa em tela cheia."},
-    {"acaoAcompanhar", "Acompanhar as últimas voltas", nenhuma, semTecla, ambos, 3, true, "acompanhar", "Começa acompanhando as últimas voltas nos gráficos."},
+    {"acaoAcompanhar", "Acompanhar as últimas voltas", nenhuma, Qt::CTRL | Qt::Key_L, ambos, 3, true, "acompanhar", "Começa acompanhando as últimas voltas nos gráficos."},
     {"acaoGraficosDoAngulo", "Gráficos em função do ângulo", nenhuma, Qt::CTRL | Qt::Key_G, ambos, 3, true, "graficos-do-angulo", "Começa com os gráficos em função do ângulo."},
-    {"acaoRadianos", "Ângulos em radianos", nenhuma, semTecla, ambos, 3, true, "radianos", "Começa com os ângulos em radianos."},
+    {"acaoRadianos", "Ângulos em radianos", nenhuma, Qt::CTRL | Qt::Key_R, ambos, 3, true, "radianos", "Começa com os ângulos em radianos."},
     {"acaoCopiarJanela", "Copiar janela", QKeySequence::Copy, semTecla, ambos, 4, false},
     {"acaoSalvarImagem", "Salvar imagem…", QKeySequence::Save, semTecla, ambos, 4, false},
     // Desktops without a "save as" binding get the one most of them have.
     {"acaoSalvarDados", "Salvar dados…", QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S, ambos, 4, false},
     {"acaoAtalhos", "Atalhos e gestos", QKeySequence::HelpContents, semTecla, ambos, 5, false},
+    // Where no right click reaches: an interactive whiteboard, a presenter's remote.
+    {"acaoMenu", "Abrir o menu da figura", nenhuma, Qt::SHIFT | Qt::Key_F10, 0, 6, false},
 };
 // clang-format on
 

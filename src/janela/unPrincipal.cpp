@@ -20,6 +20,7 @@
 #include "setas.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QEvent>
 #include <QIcon>
@@ -117,12 +118,21 @@ void TForm1::ligarOpcoes()
 {
     connect(acao("acaoAngulosNotaveis"), &QAction::toggled, circulo, &Circulo::usarNotaveis);
     connect(acao("acaoTelaCheia"), &QAction::toggled, this, &TForm1::usarTelaCheia);
-    const std::pair<const char *, int> giros[] = {{"acaoGrauSeguinte", 1},
-                                                  {"acaoGrauAnterior", -1},
-                                                  {"acaoGiroAdiante", grausPorGiroLargo},
-                                                  {"acaoGiroAtras", -grausPorGiroLargo}};
-    for (const auto &[nome, graus] : giros)
-        connect(acao(nome), &QAction::triggered, this, [this, graus = graus] { girar(graus); });
+    const struct
+    {
+        const char *nome;
+        int graus;
+        bool grauAGrau;
+    } giros[] = {{"acaoGrauSeguinte", 1, false},
+                 {"acaoGrauAnterior", -1, false},
+                 {"acaoGiroAdiante", grausPorGiroLargo, false},
+                 {"acaoGiroAtras", -grausPorGiroLargo, false},
+                 {"acaoGrauSeguinteLivre", 1, true},
+                 {"acaoGrauAnteriorLivre", -1, true}};
+    for (const auto &giro : giros) {
+        connect(acao(giro.nome), &QAction::triggered, this,
+                [this, giro] { girar(giro.graus, giro.grauAGrau); });
+    }
     connect(acao("acaoAcompanhar"), &QAction::toggled, this, &TForm1::acompanharUltimasVoltas);
     connect(caixaDoPasso, &QLineEdit::textChanged, this, &TForm1::acompanharUltimasVoltas);
     connect(acao("acaoGraficosDoAngulo"), &QAction::toggled, this, &TForm1::usarGraficosDoAngulo);
@@ -131,6 +141,7 @@ void TForm1::ligarOpcoes()
     connect(acao("acaoSalvarImagem"), &QAction::triggered, exportacao, &Exportacao::salvarImagem);
     connect(acao("acaoSalvarDados"), &QAction::triggered, exportacao, &Exportacao::salvarDados);
     connect(acao("acaoAtalhos"), &QAction::triggered, this, &TForm1::mostrarAtalhos);
+    connect(acao("acaoMenu"), &QAction::triggered, this, &TForm1::abrirMenuDaFigura);
 }
 
 // Made once and opened again: Qt ties a shared action's accessible item to the first menu that
@@ -302,26 +313,32 @@ std::int32_t TForm1::anguloDeBase() const
     return circulo->anguloMostrado().value_or(angulo);
 }
 
-void TForm1::arrastar(int direcao)
+// With the notable angles a hand stops only at them, but degree by degree.
+bool TForm1::soNosNotaveis(bool grauAGrau) const
 {
-    const std::int32_t alvo =
-        alvoDoArrasto(anguloDeBase(), direcao, acao("acaoAngulosNotaveis")->isChecked());
+    return acao("acaoAngulosNotaveis")->isChecked() && !grauAGrau;
+}
+
+void TForm1::arrastar(int direcao, bool grauAGrau)
+{
+    const bool notaveis = soNosNotaveis(grauAGrau);
+    const std::int32_t alvo = alvoDoArrasto(anguloDeBase(), direcao, notaveis);
     if (circulo->anguloMostrado() == alvo)
         return;
-    percorrerAte(alvo);
+    percorrerAte(alvo, notaveis);
 }
 
 // One turn of the keys: to the next degree, or fifteen; to the next notable angle when they
 // are on.
-void TForm1::girar(int graus)
+void TForm1::girar(int graus, bool grauAGrau)
 {
-    angulo = alvoDoGiro(anguloDeBase(), graus, acao("acaoAngulosNotaveis")->isChecked());
+    angulo = alvoDoGiro(anguloDeBase(), graus, soNosNotaveis(grauAGrau));
     tique();
 }
 
 // Every degree from the angle shown to `alvo` is shown as a tick shows it, so that the charts
-// trace the way; with the notable angles on, every notable angle on the way.
-void TForm1::percorrerAte(std::int32_t alvo)
+// trace the way; with `notaveis`, every notable angle on the way.
+void TForm1::percorrerAte(std::int32_t alvo, bool notaveis)
 {
     const std::optional<std::int32_t> mostrado = circulo->anguloMostrado();
     if (!mostrado) {
@@ -329,7 +346,6 @@ void TForm1::percorrerAte(std::int32_t alvo)
         tique();
         return;
     }
-    const bool notaveis = acao("acaoAngulosNotaveis")->isChecked();
     for (std::int32_t grau = *mostrado; grau != alvo;) {
         grau = seguinteNoCaminho(grau, alvo, notaveis);
         angulo = grau;
@@ -383,6 +399,22 @@ void TForm1::descreverCursores()
 {
     graficos->descreverCursores(circulo->anguloMostrado() ? std::optional(leituraDoAngulo->text())
                                                           : std::nullopt);
+}
+
+// The keyboard's menu: the figure's, at the figure; the charts never take the focus.
+void TForm1::abrirMenuDaFigura()
+{
+    menuDaFigura->exec(circulo->mapToGlobal(circulo->rect().center()));
+}
+
+// The Menu key, wherever the focus is: a button or a box leaves it to the window.
+void TForm1::contextMenuEvent(QContextMenuEvent *evento)
+{
+    if (evento->reason() != QContextMenuEvent::Keyboard) {
+        QWidget::contextMenuEvent(evento);
+        return;
+    }
+    abrirMenuDaFigura();
 }
 
 // Made anew at each opening: in the window's font of the moment, with the shortcuts the actions

@@ -54,6 +54,7 @@ protected:
     void moveEvent(QMoveEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
     void changeEvent(QEvent *evento) override;
+    void contextMenuEvent(QContextMenuEvent *evento) override;
 
 private:
     void ligarControles();
@@ -71,9 +72,10 @@ private:
     void limpar();
     void mostrarAnguloDigitado();
     // A drag towards a direction, a key's turn: every degree on the way is shown as a tick.
-    void arrastar(int direcao);
-    void girar(int graus);
-    void percorrerAte(std::int32_t alvo);
+    bool soNosNotaveis(bool grauAGrau) const;
+    void arrastar(int direcao, bool grauAGrau);
+    void girar(int graus, bool grauAGrau);
+    void percorrerAte(std::int32_t alvo, bool notaveis);
     std::int32_t anguloDeBase() const;
 
     // The options' effects.
@@ -83,6 +85,7 @@ private:
     void usarGraficosDoAngulo(bool ligados);
     void acompanharUltimasVoltas();
     void descreverCursores();
+    void abrirMenuDaFigura();
     void mostrarAtalhos();
 
     Controles controles;
