@@ -42,6 +42,8 @@ private slots:
     void textosDoQtEmPortugues();
     void icone();
     void enterNaCaixaDoAngulo();
+    void digitosCrescemComOCirculo_data();
+    void digitosCrescemComOCirculo();
     void textoNuncaEncolhe_data();
     void textoNuncaEncolhe();
     void legendasNuncaPerdemTinta_data();
@@ -197,7 +199,9 @@ void TesteTela::figuraEmDobro()
     for (int y = 430; y < 450; ++y)
         eixo += img.pixelColor(200, y) == Qt::black;
     QCOMPARE(eixo, 4);
-    QCOMPARE(lugar("Label4").height(), 26);
+    // At least the design's height, and clear of the label below, however tall the text grows.
+    QVERIFY(lugar("Label4").height() >= 26);
+    QVERIFY(lugar("Label4").bottom() < lugar("Label5").top());
     QVERIFY(alturaDoTexto(controle<QLabel>("Label4")) >= 17);
 }
 
@@ -452,6 +456,39 @@ void TesteTela::textoNuncaEncolhe()
                                 .arg(altura)
                                 .arg(noDesenho[i])));
     }
+}
+
+void TesteTela::digitosCrescemComOCirculo_data()
+{
+    QTest::addColumn<QSize>("tamanho");
+    QTest::newRow("full screen at 1280 x 800") << QSize(1280, 800);
+    QTest::newRow("maximised at 1280 x 770") << QSize(1280, 770);
+    QTest::newRow("full screen at 1920 x 1080") << QSize(1920, 1080);
+    QTest::newRow("twice the design") << QSize(1584, 1102);
+    QTest::newRow("a little larger") << QSize(870, 606);
+}
+
+// The readouts' digits grow as the circle does: their ink against the circle's radius is the
+// design's, to a row.
+void TesteTela::digitosCrescemComOCirculo()
+{
+    QFETCH(QSize, tamanho);
+    const auto tintaDosDigitos = [this] {
+        controle<QLineEdit>("Edit3")->setText(QStringLiteral("0"));
+        janela->Button4Click();
+        QCoreApplication::processEvents();
+        // "1", the cosine at 0, and "0,017…", the sine of 1 degree: every digit's full height.
+        return alturaDoTexto(controle<QLabel>("Label2"));
+    };
+    const int noDesenho = tintaDosDigitos();
+    janela->resize(tamanho);
+    const double fator = std::min(tamanho.width() / 792.0, tamanho.height() / 551.0);
+    const int tinta = tintaDosDigitos();
+    QVERIFY2(std::abs(tinta - noDesenho * fator) <= 1.0,
+             qPrintable(QStringLiteral("%1 rows at %2 times, %3 at the design size")
+                            .arg(tinta)
+                            .arg(fator)
+                            .arg(noDesenho)));
 }
 
 void TesteTela::legendasNuncaPerdemTinta_data()

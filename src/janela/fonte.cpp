@@ -45,12 +45,26 @@ double excesso(const QFont &fonte, double escala, const std::vector<Legenda> &le
     return maior;
 }
 
-// An outline font's ink is a row shorter than the design's bitmap font's at the same size: a
-// window a little larger than the design would show shorter text.
+// The readouts are digits: their ink in the design's bitmap font.
+const QString algarismos = QStringLiteral("0123456789");
+
+int alturaDaTinta(const QFont &fonte)
+{
+    return QFontMetrics(fonte).tightBoundingRect(algarismos).height();
+}
+
+// An outline font's digits are shorter than the design's bitmap font's at the same size, by a
+// row at the design's and by two at 1.45 times it: it takes the size whose digits are the
+// design's times the scale, so that the text grows as the circle does.
 double pixelsDoContorno(double escala)
 {
-    const double proporcionais = pixelsDoDesenho * escala;
-    return escala >= 1 ? std::max<double>(pixelsDoDesenho + 1, proporcionais) : proporcionais;
+    static const int tintaDoDesenho = alturaDaTinta(fonteDoDesenho());
+    const double tinta = tintaDoDesenho * escala;
+    int pixels = std::max(1, static_cast<int>(std::floor(pixelsDoDesenho * escala)));
+    // Digits are never shorter than a third of the size: the search ends.
+    while (alturaDaTinta(fonteDeContorno(pixels)) < std::lround(tinta) && pixels < 3 * tinta)
+        ++pixels;
+    return pixels;
 }
 
 bool cabem(const QFont &fonte, double escala, const std::vector<Legenda> &legendas)
