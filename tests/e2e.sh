@@ -23,6 +23,15 @@ falhar() {
     echo "FAIL: $*" >&2
     exit 1
 }
+# Until the command succeeds, for at most ten seconds: a machine whose cores are busy is slow, not
+# wrong, and a check made after a fixed wait would fail on it.
+esperar() {
+    local ate=$((SECONDS + 10))
+    until "$@"; do
+        [ $SECONDS -lt $ate ] || return 1
+        sleep 0.1
+    done
+}
 
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/tela" 2>/dev/null &
 pids+=($!)
@@ -30,7 +39,8 @@ for _ in $(seq 50); do [ -s "$tmp/tela" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$tmp/tela")"
 openbox >/dev/null 2>&1 &
 pids+=($!)
-sleep 0.5
+gerenciada() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+esperar gerenciada || falhar "Openbox did not start"
 
 # In a session bus of its own, as on a desktop: without one, libdbus leaks on its failure path.
 # In a real Brazilian locale, as in the classroom it is written for: where the C library lacks
@@ -50,19 +60,32 @@ quelvaro=$!
 janela=$(xdotool search --sync --onlyvisible --name '^Aula de Quelvaro$' | head -n 1)
 for _ in $(seq 50); do grep -q '^ouvindo$' "$tmp/ouvido" 2>/dev/null && break; sleep 0.1; done
 grep -q '^ouvindo$' "$tmp/ouvido" || falhar "the screen reader's listener: $(cat "$tmp/ouvinte-erros")"
-sleep 0.5
-medida() { xwininfo -id "$janela" | awk -F: "/$1/ {print \$2}" | tr -d ' '; }
-x=$(medida 'Absolute upper-left X')
-y=$(medida 'Absolute upper-left Y')
-[ "$(medida Width)x$(medida Height)" = 792x551 ] || falhar "client area $(medida Width)x$(medida Height)"
-
-# The frame, not the client area, centred on the 1280 x 800 screen.
+medida() { xwininfo -id "$1" | awk -F: "/$2/ {print \$2}" | tr -d ' '; }
+# The window's frame on the screen: left, top, width, height.
+moldura() {
+    local esquerda direita topo base
+    read -r esquerda direita topo base < <(xprop -id "$1" _NET_FRAME_EXTENTS | tr -d ',' |
+        awk '{print $3, $4, $5, $6}')
+    [ -n "$base" ] || return 1
+    echo $(($(medida "$1" 'Absolute upper-left X') - esquerda)) \
+        $(($(medida "$1" 'Absolute upper-left Y') - topo)) \
+        $(($(medida "$1" Width) + esquerda + direita)) $(($(medida "$1" Height) + topo + base))
+}
+# The frame, not the client area, centred on the 1280 x 800 screen, once the window manager has
+# framed the window and the program has centred it again.
+centrada() {
+    local mx my mw mh
+    read -r mx my mw mh < <(moldura "$1") || return 1
+    [ "$mx" -eq $(((1280 - mw) / 2)) ] && [ "$my" -eq $(((800 - mh) / 2)) ]
+}
+esperar centrada "$janela" || falhar "frame not centred: $(moldura "$janela")"
+[ "$(medida "$janela" Width)x$(medida "$janela" Height)" = 792x551 ] ||
+    falhar "client area $(medida "$janela" Width)x$(medida "$janela" Height)"
+x=$(medida "$janela" 'Absolute upper-left X')
+y=$(medida "$janela" 'Absolute upper-left Y')
 read -r esquerda direita topo base < <(xprop -id "$janela" _NET_FRAME_EXTENTS | tr -d ',' |
     awk '{print $3, $4, $5, $6}')
 largura_da_moldura=$((esquerda + 792 + direita))
-altura_da_moldura=$((topo + 551 + base))
-[ $((x - esquerda)) -eq $(((1280 - largura_da_moldura) / 2)) ] || falhar "frame not centred across"
-[ $((y - topo)) -eq $(((800 - altura_da_moldura) / 2)) ] || falhar "frame not centred down"
 
 clicar() { xdotool mousemove --window "$janela" --sync "$1" "$2" click 1; sleep 0.2; }
 fotografar() { import -window "$janela" "$tmp/tela.png"; }
@@ -73,25 +96,28 @@ cor() {
 contar() { # colour, then the region's left, top, width, height in window pixels
     convert "$tmp/tela.png" -crop "$4x$5+$2+$3" -depth 8 txt:- | grep -c "$1" || true
 }
+# On a new screenshot: the pixel at x, y is the colour; more than n pixels of a region are it.
+mostra_cor() { fotografar && [ "$(cor "$1" "$2")" = "$3" ]; }
+nao_mostra_cor() { fotografar && [ "$(cor "$1" "$2")" != "$3" ]; }
+mostra_mais_que() { fotografar && [ "$(contar "$1" "$2" "$3" "$4" "$5")" -gt "$6" ]; }
+ouviu() { grep -q "$1" "$tmp/ouvido"; }
+tamanho_e() { [ "$(medida "$janela" Width)x$(medida "$janela" Height)" = "$1" ]; }
 
 clicar 45 452                 # Iniciar
 clicar 337 492                # step one up: 2 degrees a tick
 sleep 2
 clicar 45 484                 # Parar
-fotografar
+esperar mostra_mais_que '#0000FF' 448 0 336 180 30 || falhar "no cosine line"
+esperar mostra_mais_que '#FF0000' 448 184 336 180 30 || falhar "no sine line"
+esperar mostra_mais_que '#008000' 448 368 336 180 30 || falhar "no tangent line"
 [ -z "$captura" ] || cp "$tmp/tela.png" "$captura"
-[ "$(contar '#0000FF' 448 0 336 180)" -gt 30 ] || falhar "no cosine line"
-[ "$(contar '#FF0000' 448 184 336 180)" -gt 30 ] || falhar "no sine line"
-[ "$(contar '#008000' 448 368 336 180)" -gt 30 ] || falhar "no tangent line"
 
 clicar 184 530                # Edit3
 xdotool type --delay 50 '30'
 clicar 269 529                # Mostrar!
-sleep 0.5
-fotografar
-[ "$(cor 300 219)" = '#0000FF' ] || falhar "cosine bar of 30 degrees: $(cor 300 219)"
-[ "$(cor 219 170)" = '#FF0000' ] || falhar "sine bar of 30 degrees: $(cor 219 170)"
-[ "$(cor 419 160)" = '#008000' ] || falhar "tangent bar of 30 degrees: $(cor 419 160)"
+esperar mostra_cor 300 219 '#0000FF' || falhar "cosine bar of 30 degrees: $(cor 300 219)"
+esperar mostra_cor 219 170 '#FF0000' || falhar "sine bar of 30 degrees: $(cor 219 170)"
+esperar mostra_cor 419 160 '#008000' || falhar "tangent bar of 30 degrees: $(cor 419 160)"
 
 clicar 184 530
 xdotool key --delay 50 ctrl+a BackSpace
@@ -100,11 +126,15 @@ clicar 269 529
 caixa=$(xdotool search --sync --onlyvisible --name '^quelvaro$' | head -n 1)
 [ -n "$caixa" ] || falhar "no message box for a refused angle"
 xdotool windowactivate --sync "$caixa" key Return
-sleep 0.5
-! xdotool search --onlyvisible --name '^quelvaro$' >/dev/null || falhar "message box still open"
+fechada() { ! xdotool search --onlyvisible --name "$1" >/dev/null; }
+esperar fechada '^quelvaro$' || falhar "message box still open"
 
 # A right click opens a menu, Down goes through its entries as a screen reader hears them, Esc
 # closes it; twice, and the second time must sound as the first.
+ouvidos_desde() { tail -n +$(($1 + 1)) "$tmp/ouvido" | sed -n 's/^\(check \)\{0,1\}menu item: //p'; }
+ouviu_itens() { [ "$(ouvidos_desde "$1" | wc -l)" -ge "$2" ]; }
+fechada_o_menu() { ! menu_aberto; }
+menu_aberto() { xdotool search --onlyvisible --class quelvaro 2>/dev/null | grep -qvx "$janela"; }
 ouvir_menu() { # where to click, then how many entries
     for vez in 1 2; do
         local antes
@@ -112,14 +142,15 @@ ouvir_menu() { # where to click, then how many entries
         # By a pixel beside it first: --sync waits for a move, which the second time never comes.
         xdotool mousemove --window "$janela" --sync $(($1 + 1)) "$2"
         xdotool mousemove --window "$janela" --sync "$1" "$2" click 3
-        sleep 0.5
-        for _ in $(seq "$3"); do
+        esperar menu_aberto || falhar "no menu at $1,$2"
+        # Each entry heard before the next key, so that none is skipped however slow the run.
+        for i in $(seq "$3"); do
             xdotool key Down
-            sleep 0.15
+            esperar ouviu_itens "$antes" "$i" || break
         done
         xdotool key Escape
-        sleep 0.3
-        tail -n +$((antes + 1)) "$tmp/ouvido" | sed -n 's/^\(check \)\{0,1\}menu item: //p' >"$tmp/menu$vez"
+        esperar fechada_o_menu || falhar "the menu at $1,$2 still open"
+        ouvidos_desde "$antes" >"$tmp/menu$vez"
     done
     diff "$tmp/menu1" "$tmp/menu2" >/dev/null ||
         falhar "the menu at $1,$2 heard the second time: $(paste -sd '|' "$tmp/menu2"), the first: $(paste -sd '|' "$tmp/menu1")"
@@ -135,33 +166,28 @@ ouvir_menu 300 300 15         # the figure's
 # screen reader hears it, then the mode off again from its shortcut.
 xdotool mousemove --window "$janela" --sync 601 100
 xdotool mousemove --window "$janela" --sync 600 100 click 3
-sleep 0.5
+esperar menu_aberto || falhar "no chart's menu"
 xdotool key Down Down Down Down Return
-sleep 0.3
+esperar fechada_o_menu || falhar "the chart's menu still open"
 clicar 184 530
 xdotool key --delay 50 ctrl+a BackSpace
 xdotool type --delay 50 '135'
 xdotool key Return
-sleep 0.5
-grep -q '^description: Gráfico do cosseno: .*; cursor em 135 graus ou 2,36 radianos$' "$tmp/ouvido" ||
+esperar ouviu '^description: Gráfico do cosseno: .*; cursor em 135 graus ou 2,36 radianos$' ||
     falhar "the cosine chart's cursor: heard $(grep '^description: Gráfico do cosseno' "$tmp/ouvido" | tail -n 1)"
-fotografar
-[ "$(contar '#404040' 448 0 336 180)" -gt 100 ] || falhar "against the angle: no cursor line"
+esperar mostra_mais_que '#404040' 448 0 336 180 100 || falhar "against the angle: no cursor line"
 xdotool key ctrl+g
-sleep 0.3
+esperar nao_mostra_cor 448 0 '#404040' || true
 
 # F1 lists the shortcuts and gestures in a window of their own, which Esc closes.
 xdotool windowactivate --sync "$janela" key F1
 atalhos=$(xdotool search --sync --onlyvisible --name '^Atalhos e gestos$' | head -n 1)
 [ -n "$atalhos" ] || falhar "F1: no window of shortcuts"
 xdotool windowactivate --sync "$atalhos" key Escape
-sleep 0.5
-! xdotool search --onlyvisible --name '^Atalhos e gestos$' >/dev/null || falhar "the window of shortcuts still open"
+esperar fechada '^Atalhos e gestos$' || falhar "the window of shortcuts still open"
 
 clicar 365 452                # Limpar
-sleep 0.3
-fotografar
-[ "$(cor 419 160)" != '#008000' ] || falhar "tangent bar left after Limpar"
+esperar nao_mostra_cor 419 160 '#008000' || falhar "tangent bar left after Limpar"
 
 # The point dragged by hand from 0 to 90 degrees, then the notable angles and the arrow key.
 xdotool mousemove --window "$janela" --sync 370 220 mousedown 1
@@ -170,32 +196,25 @@ for passo in 1 2 3 4 5 6; do
     sleep 0.05
 done
 xdotool mouseup 1
-sleep 0.3
-fotografar
-[ "$(cor 219 40)" = '#FF0000' ] || falhar "dragged to 90 degrees: no whole sine bar: $(cor 219 40)"
-[ "$(contar '#FF0000' 448 184 336 180)" -gt 30 ] || falhar "dragged: no sine line"
+esperar mostra_cor 219 40 '#FF0000' || falhar "dragged to 90 degrees: no whole sine bar: $(cor 219 40)"
+esperar mostra_mais_que '#FF0000' 448 184 336 180 30 || falhar "dragged: no sine line"
 xdotool key ctrl+n
-sleep 0.3
-fotografar
-[ "$(contar '#C06000' 225 185 30 35)" -gt 10 ] || falhar "notable angles: no arc"
-[ "$(contar '#0000FF' 0 0 110 60)" -gt 10 ] || falhar "notable angles: no exact cosine"
+esperar mostra_mais_que '#C06000' 225 185 30 35 10 || falhar "notable angles: no arc"
+esperar mostra_mais_que '#0000FF' 0 0 110 60 10 || falhar "notable angles: no exact cosine"
 xdotool key Right               # the focus is on Limpar: on to 120 degrees
-sleep 0.3
-fotografar
-[ "$(cor 150 219)" = '#0000FF' ] || falhar "Right from 90 with the notable angles: no cosine bar of 120"
+esperar mostra_cor 150 219 '#0000FF' || falhar "Right from 90 with the notable angles: no cosine bar of 120"
 xdotool key ctrl+n F11
-sleep 1
-[ "$(medida Width)x$(medida Height)" = 1280x800 ] || falhar "F11: not full screen"
+esperar tamanho_e 1280x800 || falhar "F11: not full screen"
 xdotool key Escape
-sleep 1
-[ "$(medida Width)x$(medida Height)" = 792x551 ] || falhar "Esc: still $(medida Width)x$(medida Height)"
+esperar tamanho_e 792x551 || falhar "Esc: still $(medida "$janela" Width)x$(medida "$janela" Height)"
 
 # Maximised by a double click on the title bar, the design fills the screen and works there.
 xdotool mousemove $((x - esquerda + largura_da_moldura / 2)) $((y - topo / 2)) click --repeat 2 \
     --delay 80 1
-sleep 1
-largura=$(medida Width)
-altura=$(medida Height)
+maximizada() { [ "$(medida "$janela" Width)" -gt 792 ] && [ "$(medida "$janela" Height)" -gt 551 ]; }
+esperar maximizada || true
+largura=$(medida "$janela" Width)
+altura=$(medida "$janela" Height)
 [ "$largura" -gt 792 ] && [ "$altura" -gt 551 ] || falhar "not maximised: ${largura}x$altura"
 # Design pixel to window pixel: the design scaled by s and centred.
 em_x() { awk -v w="$largura" -v h="$altura" -v v="$1" 'BEGIN {
@@ -206,19 +225,16 @@ clicar_no_desenho() { clicar "$(em_x "$1")" "$(em_y "$2")"; }
 clicar_no_desenho 45 452      # Iniciar
 sleep 2
 clicar_no_desenho 45 484      # Parar
-fotografar
+esperar mostra_mais_que '#FF0000' "$(em_x 448)" "$(em_y 184)" $(($(em_x 784) - $(em_x 448))) \
+    $(($(em_y 364) - $(em_y 184))) 60 || falhar "maximised: no sine line"
 [ -z "$captura_maximizada" ] || cp "$tmp/tela.png" "$captura_maximizada"
-[ "$(contar '#FF0000' "$(em_x 448)" "$(em_y 184)" $(($(em_x 784) - $(em_x 448))) \
-    $(($(em_y 364) - $(em_y 184))))" -gt 60 ] || falhar "maximised: no sine line"
 clicar_no_desenho 184 530     # Edit3, then Enter shows the typed angle
 xdotool key --delay 50 ctrl+a BackSpace
 xdotool type --delay 50 '30'
 xdotool key Return
-sleep 0.5
-fotografar
-[ "$(cor "$(em_x 300)" "$(em_y 219)")" = '#0000FF' ] || falhar "maximised: no cosine bar of 30 degrees"
-[ "$(cor "$(em_x 219)" "$(em_y 170)")" = '#FF0000' ] || falhar "maximised: no sine bar of 30 degrees"
-[ "$(cor "$(em_x 419)" "$(em_y 160)")" = '#008000' ] || falhar "maximised: no tangent bar"
+esperar mostra_cor "$(em_x 300)" "$(em_y 219)" '#0000FF' || falhar "maximised: no cosine bar of 30 degrees"
+esperar mostra_cor "$(em_x 219)" "$(em_y 170)" '#FF0000' || falhar "maximised: no sine bar of 30 degrees"
+esperar mostra_cor "$(em_x 419)" "$(em_y 160)" '#008000' || falhar "maximised: no tangent bar"
 
 xdotool windowactivate --sync "$janela" key alt+F4
 for _ in $(seq 50); do kill -0 "$quelvaro" 2>/dev/null || break; sleep 0.1; done
@@ -228,4 +244,22 @@ preferencias=$XDG_CONFIG_HOME/Quelvaro/quelvaro.conf
 for linha in maximizada=true largura=792 altura=551 acaoTelaCheia=false; do
     grep -qx "$linha" "$preferencias" || falhar "kept at closing, not $linha: $(paste -sd ' ' "$preferencias")"
 done
+
+# A size kept on a larger screen, or written by hand: the whole window, its frame and title bar
+# included, on the screen, at the largest size that fits, centred.
+printf '[janela]\nlargura=9000\naltura=5000\nmaximizada=false\n' >"$preferencias"
+LC_ALL=pt_BR.UTF-8 dbus-run-session -- "$programa" 2>"$tmp/erros" &
+quelvaro=$!
+janela=$(xdotool search --sync --onlyvisible --name '^Aula de Quelvaro$' | head -n 1)
+dentro_da_tela() {
+    local mx my mw mh
+    read -r mx my mw mh < <(moldura "$janela") || return 1
+    [ "$mx" -ge 0 ] && [ "$my" -ge 0 ] && [ "$mw" -eq 1280 ] && [ "$mh" -eq 800 ]
+}
+esperar dentro_da_tela || falhar "a kept size of 9000 x 5000: the frame at $(moldura "$janela")"
+esperar centrada "$janela" || falhar "a kept size of 9000 x 5000: not centred, $(moldura "$janela")"
+xdotool windowactivate --sync "$janela" key alt+F4
+for _ in $(seq 50); do kill -0 "$quelvaro" 2>/dev/null || break; sleep 0.1; done
+wait "$quelvaro" || falhar "the program exited with status $?: $(cat "$tmp/erros")"
+quelvaro=
 echo "e2e: 1 passed, 0 failed"

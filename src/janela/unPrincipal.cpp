@@ -89,7 +89,7 @@ TForm1::TForm1(QWidget *pai) : QWidget(pai), controles(this, controlesDaJanela()
     criarMenus();
     dispor();
     usarSeparadores(separadoresDe(QLocale::system()));
-    centralizarNaTela();
+    centralizarNaTela(frameGeometry().size());
     controles.de<QPushButton>("Button1")->setFocus();
 }
 
@@ -170,12 +170,27 @@ void TForm1::criarMenus()
             [this](QPoint global) { menuDaFigura->exec(global); });
 }
 
-void TForm1::centralizarNaTela()
+// By the frame: before the window manager has framed the window, the frame is the window.
+void TForm1::centralizarNaTela(QSize moldura)
 {
     const QRect tela = screen()->geometry();
-    const QSize moldura = frameGeometry().size();
     move(tela.x() + std::max(0, (tela.width() - moldura.width()) / 2),
          tela.y() + std::max(0, (tela.height() - moldura.height()) / 2));
+}
+
+// The whole window, its frame included, within the screen's free area, so that its title bar
+// is within reach: a size kept on a larger screen gives way to the largest that fits. The
+// frame's own size.
+QSize TForm1::caberNaTela()
+{
+    const QSize bordas = frameGeometry().size() - size();
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return frameGeometry().size();
+    const QSize cabe =
+        size().boundedTo(screen()->availableGeometry().size() - bordas).expandedTo(minimumSize());
+    if (cabe != size())
+        resize(cabe);
+    return cabe + bordas;
 }
 
 // The whole design laid out again for the window's size: places, font, pens and borders. Every
@@ -432,17 +447,24 @@ void TForm1::showEvent(QShowEvent *evento)
     QWidget::showEvent(evento);
     if (centralizar != Centralizar::AoMostrar)
         return;
-    centralizarNaTela();
+    centralizarNaTela(frameGeometry().size());
     centralizar = Centralizar::PelaMoldura;
 }
 
+// The window manager frames the window before it first activates it, and moves it as it does
+// unless it is in the screen's corner already.
 void TForm1::moveEvent(QMoveEvent *evento)
 {
     QWidget::moveEvent(evento);
+    centralizarPelaMoldura();
+}
+
+void TForm1::centralizarPelaMoldura()
+{
     if (centralizar != Centralizar::PelaMoldura || frameGeometry().size() == size())
         return;
     centralizar = Centralizar::Feito;
-    centralizarNaTela();
+    centralizarNaTela(caberNaTela());
 }
 
 void TForm1::resizeEvent(QResizeEvent *evento)
@@ -455,6 +477,8 @@ void TForm1::changeEvent(QEvent *evento)
 {
     if (evento->type() == QEvent::LocaleChange)
         usarSeparadores(separadoresDe(QLocale::system()));
+    if (evento->type() == QEvent::ActivationChange)
+        centralizarPelaMoldura();
     // The window manager may leave full screen on its own.
     if (evento->type() == QEvent::WindowStateChange)
         acao("acaoTelaCheia")->setChecked(isFullScreen());

@@ -60,7 +60,9 @@ private:
     void ligarControles();
     void ligarOpcoes();
     void criarMenus();
-    void centralizarNaTela();
+    void centralizarNaTela(QSize moldura);
+    QSize caberNaTela();
+    void centralizarPelaMoldura();
     // At the screen's device pixel ratio, or at another for an image made at it.
     void dispor(std::optional<double> razaoDePixels = std::nullopt);
 
