@@ -377,8 +377,13 @@ void TestePreferencias::arquivoRuim_data()
     tamanho("largura de texto", "largura=larga\naltura=480", tamanhoDoDesenho);
     tamanho("tamanho de tipo errado", "largura=@Size(640 480)\naltura=480", tamanhoDoDesenho);
     tamanho("sem altura", "largura=640", tamanhoDoDesenho);
+    // The whole window on the screen, its frame included.
+    QWidget emoldurada;
+    emoldurada.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&emoldurada));
+    const QSize bordas = emoldurada.frameGeometry().size() - emoldurada.size();
     const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
-    tamanho("maior que a tela", "largura=30000\naltura=20000", tela);
+    tamanho("maior que a tela", "largura=30000\naltura=20000", tela - bordas);
     tamanho("menor que o mínimo", "largura=100\naltura=50", tamanhoDoDesenho / 2);
 
     const auto opcao = [&](const char *nome, const char *linha, const char *desligada) {
