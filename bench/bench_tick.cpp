@@ -76,13 +76,11 @@ double valorDoPonto(std::size_t i)
     return std::sin(static_cast<double>(i) * 0.0174532925);
 }
 
-// At a step of 1 up to the window's first angle, 0, which its ticks go on from.
 void encher(const QList<Grafico *> &graficos, std::size_t pontos)
 {
     for (Grafico *g : graficos) {
         for (std::size_t i = g->serie()->quantidade(); i < pontos; ++i)
-            g->acrescentar(valorDoPonto(i), Juncao::Ligado,
-                           static_cast<std::int32_t>(i) - static_cast<std::int32_t>(pontos));
+            g->acrescentar(valorDoPonto(i));
     }
 }
 
@@ -205,9 +203,11 @@ void compararGraficos()
     const std::size_t comprimentos[] = {1000, 100000, 1000000};
     std::vector<std::unique_ptr<Grafico>> nossos;
     std::vector<std::unique_ptr<QCustomPlot>> comuns;
+    // Drawn by points, they read no angles.
+    const Historico semAngulos;
     for (const std::size_t pontos : comprimentos) {
         nossos.push_back(std::make_unique<Grafico>(QStringLiteral("Series1"), QColor(0, 0, 255),
-                                                   Funcao::Cosseno, 1, nullptr));
+                                                   Funcao::Cosseno, 1, semAngulos, nullptr));
         Grafico &g = *nossos.back();
         g.resize(336, 180);
         g.show();

@@ -1,6 +1,9 @@
 #include "curva.h"
 
-#include "percurso.h"
+#include "alturas.h"
+#include "angulo.h"
+#include "historico.h"
+#include "mapa.h"
 #include "serie.h"
 
 #include <algorithm>
@@ -10,10 +13,19 @@
 
 namespace {
 
-// Points further apart are not joined: a jump, or a step too large to trace the curve.
-constexpr std::int64_t maiorLigacao = 10;
 // Far beyond any plot, and well within what a painter takes: a value near a pole.
 constexpr double foraDaVista = 1e5;
+
+// The index, among the cells in order, of the one at that angle, which lies near k.
+std::optional<std::size_t> vizinha(const std::vector<Passagens::Celula> &celulas, std::size_t k,
+                                   std::int64_t angulo)
+{
+    while (celulas[k].angulo < angulo && k + 1 < celulas.size())
+        ++k;
+    while (celulas[k].angulo > angulo && k > 0)
+        --k;
+    return celulas[k].angulo == angulo ? std::optional(k) : std::nullopt;
+}
 
 QColor clara(QColor cor)
 {
@@ -55,8 +67,8 @@ private:
 };
 
 CurvaDoAngulo::CurvaDoAngulo(QCustomPlot *plot, Funcao funcao, const Serie &serie,
-                             const Percurso &percurso)
-    : QCPLayerable(plot), funcao(funcao), serie(serie), percurso(percurso)
+                             const Historico &angulos)
+    : QCPLayerable(plot), funcao(funcao), serie(serie), angulos(angulos)
 {
 }
 
@@ -96,6 +108,7 @@ double CurvaDoAngulo::valor(double graus) const
 
 void CurvaDoAngulo::draw(QCPPainter *painter)
 {
+    acompanhar();
     if (funcao == Funcao::Tangente)
         desenharPolos(painter);
     desenharFuncao(painter);
@@ -136,65 +149,124 @@ void CurvaDoAngulo::desenharFuncao(QCPPainter *painter) const
     }
 }
 
-// The points within ten degrees of the view, run by run: what lies beyond joins nothing in it.
+// The points that both the series and the angles hold and the passages have not yet taken,
+// walking the angles' runs. Fewer than it took: they were cleared.
+void CurvaDoAngulo::acompanhar()
+{
+    const std::size_t n = std::min(angulos.quantidade(), serie.quantidade());
+    if (n < passagens.quantidade())
+        passagens.limpar();
+    std::size_t i = passagens.quantidade();
+    if (i == n)
+        return;
+    const std::vector<Historico::Corrida> &corridas = angulos.corridas();
+    auto corrida = std::upper_bound(
+                       corridas.begin(), corridas.end(), i,
+                       [](std::size_t p, const Historico::Corrida &c) { return p < c.primeiro; }) -
+                   1;
+    for (; i < n; ++i) {
+        if (corrida + 1 != corridas.end() && (corrida + 1)->primeiro == i)
+            ++corrida;
+        const auto dentro = static_cast<std::uint32_t>(i - corrida->primeiro);
+        passagens.acrescentar(
+            {somarPassos(corrida->inicio, corrida->passo, dentro), serie.valor(i)},
+            !serie.ligadoAoAnterior(i));
+    }
+}
+
+// Each place the points passed, once, on its whole pixel column: the segments within one
+// column as its vertical runs, merged; the others as lines; a point joined to neither
+// neighbour as a square dot.
 void CurvaDoAngulo::desenharPontos(QCPPainter *painter) const
 {
-    const QCPAxis &x = *mParentPlot->xAxis;
-    const QCPAxis &y = *mParentPlot->yAxis;
-    const double de = x.range().lower - maiorLigacao;
-    const double ate = x.range().upper + maiorLigacao;
-    painter->setPen(canetaDosPontos);
-    Tracador tracador(painter, std::max(3.0, std::round(3 * fatorDaEscala)));
-    std::optional<std::pair<std::size_t, std::int64_t>> anterior;
-    for (const Percurso::Trecho &t : percurso.todos()) {
-        std::size_t primeiro = 0;
-        std::size_t ultimo = t.passo == 0 ? 0 : t.pontos - 1;
-        if (t.passo != 0) {
-            const double a = (de - static_cast<double>(t.inicio)) / static_cast<double>(t.passo);
-            const double b = (ate - static_cast<double>(t.inicio)) / static_cast<double>(t.passo);
-            const double menor = std::max(0.0, std::floor(std::min(a, b)));
-            const double maior = std::min(static_cast<double>(ultimo), std::ceil(std::max(a, b)));
-            if (menor > maior) {
-                anterior.reset();
-                continue;
-            }
-            primeiro = static_cast<std::size_t>(menor);
-            ultimo = static_cast<std::size_t>(maior);
+    const QCPAxis &eixoX = *mParentPlot->xAxis;
+    const Mapa paraX(eixoX);
+    const Mapa paraY(*mParentPlot->yAxis);
+    const QRect area = clipRect();
+    const double lado = std::max(3.0, std::round(3 * fatorDaEscala));
+    const auto coluna = [&paraX](std::int64_t graus) {
+        return arredondado(paraX(static_cast<double>(graus)));
+    };
+    QVector<QLineF> linhas;
+    QVector<QRectF> pontos;
+    const auto ponto = [&](double x, double y) {
+        pontos.append(QRectF(QPointF(x, y) - QPointF(lado, lado) / 2, QSizeF(lado, lado)));
+    };
+    // What lies a segment, a dot or a pen beyond the view may still reach it.
+    const double porPixel = eixoX.range().size() / std::max(1, area.width());
+    const double margem =
+        Passagens::maiorLigacao + (lado + canetaDosPontos.widthF() + 2) * porPixel;
+    const auto grau = [](double g) {
+        return static_cast<std::int64_t>(std::clamp(g, -0x1p32, 0x1p32));
+    };
+    const std::int64_t de = grau(std::floor(eixoX.range().lower - margem));
+    const std::int64_t ate = grau(std::ceil(eixoX.range().upper + margem));
+    const std::vector<Passagens::Celula> celulas = passagens.celulas(de, ate);
+    Alturas alturas(area.top() - 2.0, area.bottom() + 2.0);
+    std::optional<double> colunaAtual;
+    const auto fecharColuna = [&] {
+        for (const auto &[topo, base] : alturas.unidos())
+            linhas.append(QLineF(*colunaAtual, topo, *colunaAtual, base));
+        alturas.limpar();
+    };
+    for (std::size_t k = 0; k < celulas.size(); ++k) {
+        const Passagens::Celula &c = celulas[k];
+        const double x = coluna(c.angulo);
+        if (colunaAtual != x) {
+            if (colunaAtual)
+                fecharColuna();
+            colunaAtual = x;
         }
-        if (primeiro > 0)
-            anterior.reset();
-        for (std::size_t j = primeiro; j <= ultimo; ++j) {
-            const std::size_t i = t.primeiro + j;
-            const std::int64_t graus = t.angulo(j);
-            const bool ligado = anterior && anterior->first + 1 == i &&
-                                std::abs(graus - anterior->second) <= maiorLigacao &&
-                                serie.ligadoAoAnterior(i);
-            anterior.emplace(i, graus);
-            if (serie.ehLacuna(i) || (graus < de || graus > ate)) {
-                tracador.quebrar();
+        const double y = paraY(c.valor);
+        if (c.sozinho)
+            ponto(x, y);
+        for (std::int64_t d = -Passagens::maiorLigacao; d <= Passagens::maiorLigacao; ++d) {
+            if (!(c.ligacoes >> (d + Passagens::maiorLigacao) & 1))
                 continue;
-            }
-            const double px = x.coordToPixel(static_cast<double>(graus));
-            const double py = std::clamp(y.coordToPixel(serie.valor(i)), -foraDaVista, foraDaVista);
-            tracador.ponto(QPointF(px, py), ligado);
+            const std::optional<std::size_t> j = vizinha(celulas, k, c.angulo + d);
+            // Beyond what was taken, both ends lie off the view.
+            if (!j)
+                continue;
+            const double xb = coluna(celulas[*j].angulo);
+            const double yb = paraY(celulas[*j].valor);
+            if (xb == x)
+                alturas.incluir(std::min(y, yb), std::max(y, yb));
+            else
+                linhas.append(QLineF(x, y, xb, yb));
         }
-        // A run of one angle is drawn once, and joins the next from its last point.
-        if (t.passo == 0)
-            anterior.emplace(t.primeiro + t.pontos - 1, t.inicio);
-        else if (ultimo + 1 < t.pontos)
-            anterior.reset();
     }
+    if (colunaAtual)
+        fecharColuna();
+    const auto perto = [de, ate](const Passagens::Ponto &p) {
+        return p.angulo >= de && p.angulo <= ate;
+    };
+    for (const Passagens::Segmento &s : passagens.segmentosAvulsos()) {
+        if (perto(s.de) || perto(s.ate))
+            linhas.append(QLineF(coluna(s.de.angulo), paraY(s.de.valor), coluna(s.ate.angulo),
+                                 paraY(s.ate.valor)));
+    }
+    for (const Passagens::Ponto &p : passagens.pontosAvulsos()) {
+        if (perto(p))
+            ponto(coluna(p.angulo), paraY(p.valor));
+    }
+    if (const auto p = passagens.pendente(); p && !serie.ehLacuna(passagens.quantidade() - 1))
+        ponto(coluna(p->angulo), paraY(p->valor));
+    painter->setPen(canetaDosPontos);
+    if (!linhas.isEmpty())
+        painter->drawLines(linhas);
+    for (const QRectF &r : std::as_const(pontos))
+        painter->fillRect(r, canetaDosPontos.color());
 }
 
 // A vertical line at the last point's angle, and a mark at its value, which the readouts show.
 void CurvaDoAngulo::desenharCursor(QCPPainter *painter) const
 {
-    if (percurso.vazio() || serie.quantidade() == 0)
+    if (angulos.vazio() || serie.quantidade() == 0)
         return;
     const QCPAxis &x = *mParentPlot->xAxis;
     const QCPAxis &y = *mParentPlot->yAxis;
     const QRect area = x.axisRect()->rect();
-    const double graus = static_cast<double>(percurso.ultimo());
+    const double graus = static_cast<double>(angulos.ultimo());
     const double px = std::round(x.coordToPixel(graus));
     painter->setPen(canetaDoCursor);
     painter->drawLine(QLineF(px, area.top(), px, area.bottom()));

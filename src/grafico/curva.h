@@ -2,9 +2,11 @@
 // tangent's chart, every recorded point at its own angle, and a cursor at the last one.
 #pragma once
 
+#include "passagens.h"
+
 #include <qcustomplot.h>
 
-class Percurso;
+class Historico;
 class Serie;
 
 enum class Funcao { Cosseno, Seno, Tangente };
@@ -12,9 +14,12 @@ enum class Funcao { Cosseno, Seno, Tangente };
 class CurvaDoAngulo : public QCPLayerable
 {
 public:
-    CurvaDoAngulo(QCustomPlot *plot, Funcao funcao, const Serie &serie, const Percurso &percurso);
+    // Point i of the series lies at angle i of `angulos`.
+    CurvaDoAngulo(QCustomPlot *plot, Funcao funcao, const Serie &serie, const Historico &angulos);
     // The series' pen, and design pixels per pixel for the marker's size.
     void usarCaneta(const QPen &caneta, double fator);
+    // The series and the angles were cleared.
+    void limpar() { passagens.limpar(); }
 
 protected:
     QRect clipRect() const override;
@@ -25,6 +30,7 @@ private:
     class Tracador;
 
     double valor(double graus) const;
+    void acompanhar();
     void desenharPolos(QCPPainter *painter) const;
     void desenharFuncao(QCPPainter *painter) const;
     void desenharPontos(QCPPainter *painter) const;
@@ -32,7 +38,8 @@ private:
 
     const Funcao funcao;
     const Serie &serie;
-    const Percurso &percurso;
+    const Historico &angulos;
+    Passagens passagens;
     QPen canetaDosPontos;
     QPen canetaDaFuncao;
     QPen canetaDosPolos;

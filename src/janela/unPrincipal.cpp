@@ -150,24 +150,27 @@ void TForm1::criarControles()
                                 .descricao = QStringLiteral("Para a animação"),
                                 .tabulacao = 1,
                                 .dica = QStringLiteral("Para a animação")});
-    Chart2 = definir(new Grafico(QStringLiteral("Series2"), vermelho, Funcao::Seno, 1, this),
-                     {.nome = "Chart2",
-                      .lugar = {448, 184, 336, 180},
-                      .nomeAcessivel = QStringLiteral("Gráfico do seno"),
-                      .descricao = QStringLiteral("O seno de cada ângulo mostrado, em vermelho"),
-                      .dica = dicaDoGrafico});
-    Chart3 = definir(new Grafico(QStringLiteral("Series1"), azul, Funcao::Cosseno, 1, this),
-                     {.nome = "Chart3",
-                      .lugar = {448, 0, 336, 180},
-                      .nomeAcessivel = QStringLiteral("Gráfico do cosseno"),
-                      .descricao = QStringLiteral("O cosseno de cada ângulo mostrado, em azul"),
-                      .dica = dicaDoGrafico});
-    Chart1 = definir(new Grafico(QStringLiteral("Series3"), verde, Funcao::Tangente, 20, this),
-                     {.nome = "Chart1",
-                      .lugar = {448, 368, 336, 180},
-                      .nomeAcessivel = QStringLiteral("Gráfico da tangente"),
-                      .descricao = QStringLiteral("A tangente de cada ângulo mostrado, em verde"),
-                      .dica = dicaDoGrafico});
+    Chart2 = definir(
+        new Grafico(QStringLiteral("Series2"), vermelho, Funcao::Seno, 1, angulosDosPontos, this),
+        {.nome = "Chart2",
+         .lugar = {448, 184, 336, 180},
+         .nomeAcessivel = QStringLiteral("Gráfico do seno"),
+         .descricao = QStringLiteral("O seno de cada ângulo mostrado, em vermelho"),
+         .dica = dicaDoGrafico});
+    Chart3 = definir(
+        new Grafico(QStringLiteral("Series1"), azul, Funcao::Cosseno, 1, angulosDosPontos, this),
+        {.nome = "Chart3",
+         .lugar = {448, 0, 336, 180},
+         .nomeAcessivel = QStringLiteral("Gráfico do cosseno"),
+         .descricao = QStringLiteral("O cosseno de cada ângulo mostrado, em azul"),
+         .dica = dicaDoGrafico});
+    Chart1 = definir(
+        new Grafico(QStringLiteral("Series3"), verde, Funcao::Tangente, 20, angulosDosPontos, this),
+        {.nome = "Chart1",
+         .lugar = {448, 368, 336, 180},
+         .nomeAcessivel = QStringLiteral("Gráfico da tangente"),
+         .descricao = QStringLiteral("A tangente de cada ângulo mostrado, em verde"),
+         .dica = dicaDoGrafico});
     Button3 =
         criarBotao(this, {.nome = "Button3",
                           .lugar = {328, 440, 75, 25},
@@ -511,21 +514,21 @@ void TForm1::acrescentarPontos(const Avaliacao &valores)
     const bool poloPassado =
         !angulosDosPontos.vazio() && poloEntre(angulosDosPontos.ultimo(), angulo);
     angulosDosPontos.acrescentar(angulo);
-    Chart3->acrescentar(static_cast<double>(valores.cosseno), Juncao::Ligado, angulo);
-    Chart2->acrescentar(static_cast<double>(valores.seno), Juncao::Ligado, angulo);
+    Chart3->acrescentar(static_cast<double>(valores.cosseno));
+    Chart2->acrescentar(static_cast<double>(valores.seno));
     // At a pole the value is kept, but the line breaks there.
     const Juncao juncao = !valores.tangenteDefinida ? Juncao::Lacuna
                           : poloPassado             ? Juncao::CortadoDoAnterior
                                                     : Juncao::Ligado;
-    Chart1->acrescentar(static_cast<double>(valores.tangente), juncao, angulo);
+    Chart1->acrescentar(static_cast<double>(valores.tangente), juncao);
 }
 
 void TForm1::limparGraficos()
 {
+    angulosDosPontos.limpar();
     Chart3->limpar();
     Chart2->limpar();
     Chart1->limpar();
-    angulosDosPontos.limpar();
 }
 
 void TForm1::avancar()
