@@ -1,9 +1,8 @@
 #include "curva.h"
 
-#include "alturas.h"
 #include "angulo.h"
+#include "desenhoDasPassagens.h"
 #include "historico.h"
-#include "mapa.h"
 #include "serie.h"
 
 #include <algorithm>
@@ -15,17 +14,6 @@ namespace {
 
 // Far beyond any plot, and well within what a painter takes: a value near a pole.
 constexpr double foraDaVista = 1e5;
-
-// The index, among the cells in order, of the one at that angle, which lies near k.
-std::optional<std::size_t> vizinha(const std::vector<Passagens::Celula> &celulas, std::size_t k,
-                                   std::int64_t angulo)
-{
-    while (celulas[k].angulo < angulo && k + 1 < celulas.size())
-        ++k;
-    while (celulas[k].angulo > angulo && k > 0)
-        --k;
-    return celulas[k].angulo == angulo ? std::optional(k) : std::nullopt;
-}
 
 QColor clara(QColor cor)
 {
@@ -174,88 +162,28 @@ void CurvaDoAngulo::acompanhar()
     }
 }
 
-// Each place the points passed, once, on its whole pixel column: the segments within one
-// column as its vertical runs, merged; the others as lines; a point joined to neither
-// neighbour as a square dot.
+// Each place the points passed, once; of the points kept aside, those near the view.
 void CurvaDoAngulo::desenharPontos(QCPPainter *painter) const
 {
-    const QCPAxis &eixoX = *mParentPlot->xAxis;
-    const Mapa paraX(eixoX);
-    const Mapa paraY(*mParentPlot->yAxis);
-    const QRect area = clipRect();
-    const double lado = std::max(3.0, std::round(3 * fatorDaEscala));
-    const auto coluna = [&paraX](std::int64_t graus) {
-        return arredondado(paraX(static_cast<double>(graus)));
-    };
-    QVector<QLineF> linhas;
-    QVector<QRectF> pontos;
-    const auto ponto = [&](double x, double y) {
-        pontos.append(QRectF(QPointF(x, y) - QPointF(lado, lado) / 2, QSizeF(lado, lado)));
-    };
-    // What lies a segment, a dot or a pen beyond the view may still reach it.
-    const double porPixel = eixoX.range().size() / std::max(1, area.width());
-    const double margem =
-        Passagens::maiorLigacao + (lado + canetaDosPontos.widthF() + 2) * porPixel;
-    const auto grau = [](double g) {
-        return static_cast<std::int64_t>(std::clamp(g, -0x1p32, 0x1p32));
-    };
-    const std::int64_t de = grau(std::floor(eixoX.range().lower - margem));
-    const std::int64_t ate = grau(std::ceil(eixoX.range().upper + margem));
-    const std::vector<Passagens::Celula> celulas = passagens.celulas(de, ate);
-    Alturas alturas(area.top() - 2.0, area.bottom() + 2.0);
-    std::optional<double> colunaAtual;
-    const auto fecharColuna = [&] {
-        for (const auto &[topo, base] : alturas.unidos())
-            linhas.append(QLineF(*colunaAtual, topo, *colunaAtual, base));
-        alturas.limpar();
-    };
-    for (std::size_t k = 0; k < celulas.size(); ++k) {
-        const Passagens::Celula &c = celulas[k];
-        const double x = coluna(c.angulo);
-        if (colunaAtual != x) {
-            if (colunaAtual)
-                fecharColuna();
-            colunaAtual = x;
-        }
-        const double y = paraY(c.valor);
-        if (c.sozinho)
-            ponto(x, y);
-        for (std::int64_t d = -Passagens::maiorLigacao; d <= Passagens::maiorLigacao; ++d) {
-            if (!(c.ligacoes >> (d + Passagens::maiorLigacao) & 1))
-                continue;
-            const std::optional<std::size_t> j = vizinha(celulas, k, c.angulo + d);
-            // Beyond what was taken, both ends lie off the view.
-            if (!j)
-                continue;
-            const double xb = coluna(celulas[*j].angulo);
-            const double yb = paraY(celulas[*j].valor);
-            if (xb == x)
-                alturas.incluir(std::min(y, yb), std::max(y, yb));
-            else
-                linhas.append(QLineF(x, y, xb, yb));
-        }
-    }
-    if (colunaAtual)
-        fecharColuna();
+    DesenhoDasPassagens desenho(*mParentPlot->xAxis, *mParentPlot->yAxis, clipRect(),
+                                std::max(3.0, std::round(3 * fatorDaEscala)), canetaDosPontos);
+    const std::int64_t de = desenho.primeiroGrau();
+    const std::int64_t ate = desenho.ultimoGrau();
+    desenho.celulas(passagens.celulas(de, ate));
     const auto perto = [de, ate](const Passagens::Ponto &p) {
         return p.angulo >= de && p.angulo <= ate;
     };
     for (const Passagens::Segmento &s : passagens.segmentosAvulsos()) {
         if (perto(s.de) || perto(s.ate))
-            linhas.append(QLineF(coluna(s.de.angulo), paraY(s.de.valor), coluna(s.ate.angulo),
-                                 paraY(s.ate.valor)));
+            desenho.segmento(s);
     }
     for (const Passagens::Ponto &p : passagens.pontosAvulsos()) {
         if (perto(p))
-            ponto(coluna(p.angulo), paraY(p.valor));
+            desenho.ponto(p);
     }
     if (const auto p = passagens.pendente(); p && !serie.ehLacuna(passagens.quantidade() - 1))
-        ponto(coluna(p->angulo), paraY(p->valor));
-    painter->setPen(canetaDosPontos);
-    if (!linhas.isEmpty())
-        painter->drawLines(linhas);
-    for (const QRectF &r : std::as_const(pontos))
-        painter->fillRect(r, canetaDosPontos.color());
+        desenho.ponto(*p);
+    desenho.desenhar(painter);
 }
 
 // A vertical line at the last point's angle, and a mark at its value, which the readouts show.
