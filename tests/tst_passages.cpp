@@ -174,11 +174,19 @@ struct Montagem
         angulos.limpar();
         grafico->limpar();
     }
-    // As QCustomPlot lays the chart out and draws it.
+    // Painted into an image, as onto the screen's backing store, where the chart keeps its
+    // passages' image; laid out first, as QCustomPlot lays it out at a replot.
     QImage imagem() const
     {
         grafico->replot();
-        return grafico->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage img(grafico->size(), QImage::Format_RGB32);
+        grafico->render(&img);
+        return img;
+    }
+    // Drawn by QCustomPlot for a file, where the chart draws its passages anew.
+    QImage copia() const
+    {
+        return grafico->toPixmap().toImage().convertToFormat(QImage::Format_RGB32);
     }
 };
 
@@ -211,6 +219,7 @@ QString diferenca(Grafico &g, const QImage &desenhada, const QImage &esperada, d
                : QStringLiteral("%1 pixels differ, first %2").arg(diferentes).arg(primeira);
 }
 
+// Either way the chart is painted.
 QString comparar(Montagem &m, const QList<Ponto> &pontos, double fator)
 {
     Grafico &g = *m.grafico;
@@ -218,7 +227,12 @@ QString comparar(Montagem &m, const QList<Ponto> &pontos, double fator)
     std::optional<int> cursor;
     if (!pontos.isEmpty())
         cursor = static_cast<int>(std::round(g.xAxis->coordToPixel(pontos.back().angulo)));
-    return diferenca(g, desenhada, referencia(g, pontos, fator), fator, cursor);
+    const QImage esperada = referencia(g, pontos, fator);
+    const QString naImagem = diferenca(g, desenhada, esperada, fator, cursor);
+    const QString naCopia = diferenca(g, m.copia(), esperada, fator, cursor);
+    if (!naImagem.isEmpty())
+        return QStringLiteral("painted: ") + naImagem;
+    return naCopia.isEmpty() ? QString() : QStringLiteral("copied: ") + naCopia;
 }
 
 } // namespace
@@ -274,7 +288,9 @@ void TestePassagens::comoAReferencia_data()
     QTest::newRow("1.75 times, points alone") << sozinhos << "cos" << QCPRange(-20, 720) << 1.75;
 }
 
-// Drawn once half way, so that the second drawing takes the rest of the points on.
+// Drawn twice half way, so that the chart keeps an image of its passages there, then with the
+// rest of the points: where the view stayed, they are added to that image; else drawn anew, and
+// the image made again at the next drawing.
 void TestePassagens::comoAReferencia()
 {
     QFETCH(QList<int>, angulos);
@@ -284,12 +300,17 @@ void TestePassagens::comoAReferencia()
     const QList<Ponto> pontos = pontosDe(angulos, funcao);
     Montagem m(funcao, fator);
     m.acrescentar(pontos, 0, pontos.size() / 2);
+    if (faixaX.size() > 0)
+        m.grafico->xAxis->setRange(faixaX);
+    m.imagem();
     m.imagem();
     m.acrescentar(pontos, pontos.size() / 2, pontos.size());
     if (faixaX.size() > 0)
         m.grafico->xAxis->setRange(faixaX);
-    const QString erro = comparar(m, pontos, fator);
-    QVERIFY2(erro.isEmpty(), qPrintable(erro));
+    for (const char *vez : {"first", "second"}) {
+        const QString erro = comparar(m, pontos, fator);
+        QVERIFY2(erro.isEmpty(), qPrintable(vez + (": " + erro)));
+    }
 }
 
 // After the history and the chart are cleared, only the points since are drawn, as on a chart

@@ -1,6 +1,7 @@
 #include "curva.h"
 
 #include "angulo.h"
+#include "caminho.h"
 #include "desenhoDasPassagens.h"
 #include "historico.h"
 #include "serie.h"
@@ -94,9 +95,14 @@ double CurvaDoAngulo::valor(double graus) const
     return 0;
 }
 
+void CurvaDoAngulo::limpar()
+{
+    passagens.limpar();
+    imagem.esquecer();
+}
+
 void CurvaDoAngulo::draw(QCPPainter *painter)
 {
-    acompanhar();
     if (funcao == Funcao::Tangente)
         desenharPolos(painter);
     desenharFuncao(painter);
@@ -138,12 +144,10 @@ void CurvaDoAngulo::desenharFuncao(QCPPainter *painter) const
 }
 
 // The points that both the series and the angles hold and the passages have not yet taken,
-// walking the angles' runs. Fewer than it took: they were cleared.
-void CurvaDoAngulo::acompanhar()
+// walking the angles' runs.
+void CurvaDoAngulo::acompanhar(const std::function<void(const Passagens::Novidade &)> &novidade)
 {
     const std::size_t n = std::min(angulos.quantidade(), serie.quantidade());
-    if (n < passagens.quantidade())
-        passagens.limpar();
     std::size_t i = passagens.quantidade();
     if (i == n)
         return;
@@ -156,34 +160,92 @@ void CurvaDoAngulo::acompanhar()
         if (corrida + 1 != corridas.end() && (corrida + 1)->primeiro == i)
             ++corrida;
         const auto dentro = static_cast<std::uint32_t>(i - corrida->primeiro);
-        passagens.acrescentar(
+        const Passagens::Novidade nova = passagens.acrescentar(
             {somarPassos(corrida->inicio, corrida->passo, dentro), serie.valor(i)},
             !serie.ligadoAoAnterior(i));
+        if (nova.segmento || nova.sozinho)
+            novidade(nova);
     }
 }
 
-// Each place the points passed, once; of the points kept aside, those near the view.
-void CurvaDoAngulo::desenharPontos(QCPPainter *painter) const
+double CurvaDoAngulo::ladoDoPonto() const
 {
-    DesenhoDasPassagens desenho(*mParentPlot->xAxis, *mParentPlot->yAxis, clipRect(),
-                                std::max(3.0, std::round(3 * fatorDaEscala)), canetaDosPontos);
-    const std::int64_t de = desenho.primeiroGrau();
-    const std::int64_t ate = desenho.ultimoGrau();
-    desenho.celulas(passagens.celulas(de, ate));
-    const auto perto = [de, ate](const Passagens::Ponto &p) {
-        return p.angulo >= de && p.angulo <= ate;
-    };
-    for (const Passagens::Segmento &s : passagens.segmentosAvulsos()) {
-        if (perto(s.de) || perto(s.ate))
-            desenho.segmento(s);
+    return std::max(3.0, std::round(3 * fatorDaEscala));
+}
+
+DesenhoDasPassagens CurvaDoAngulo::desenho() const
+{
+    return DesenhoDasPassagens(*mParentPlot->xAxis, *mParentPlot->yAxis, clipRect(), ladoDoPonto(),
+                               canetaDosPontos);
+}
+
+// Fewer points than the passages took: they were cleared. Where the chart is painted as the
+// screen shows it, from the image of the passages while the view stays, with what the new points
+// added; the last points, alone until the next comes, each time.
+void CurvaDoAngulo::desenharPontos(QCPPainter *painter)
+{
+    if (std::min(angulos.quantidade(), serie.quantidade()) < passagens.quantidade())
+        limpar();
+    const ImagemDasPassagens::Vista vista = vistaDe(*painter);
+    const bool guardada = imagem.guarda(vista);
+    const std::size_t antes = passagens.quantidade();
+    std::vector<Passagens::Novidade> novidades;
+    acompanhar([&](const Passagens::Novidade &n) {
+        if (guardada)
+            novidades.push_back(n);
+    });
+    const bool direto = caminhoRapido(painter);
+    if (direto && imagem.serve(vista, [this](QPainter &p) { desenharPassagens(p, true); })) {
+        desenharNovidades(novidades);
+        imagem.desenhar(painter);
+    } else {
+        if (passagens.quantidade() != antes)
+            imagem.esquecer();
+        desenharPassagens(*painter, direto);
     }
-    for (const Passagens::Ponto &p : passagens.pontosAvulsos()) {
-        if (perto(p))
-            desenho.ponto(p);
+    if (const auto p = passagens.pendente(); p && !serie.ehLacuna(passagens.quantidade() - 1)) {
+        DesenhoDasPassagens sozinho = desenho();
+        sozinho.ponto(*p);
+        sozinho.desenhar(painter, direto);
     }
-    if (const auto p = passagens.pendente(); p && !serie.ehLacuna(passagens.quantidade() - 1))
-        desenho.ponto(*p);
-    desenho.desenhar(painter);
+}
+
+ImagemDasPassagens::Vista CurvaDoAngulo::vistaDe(const QPainter &painter) const
+{
+    const QRect recorte = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect()
+                                                : mParentPlot->viewport();
+    return {.x = mParentPlot->xAxis->range(),
+            .y = mParentPlot->yAxis->range(),
+            .recorte = recorte,
+            .tamanho = mParentPlot->viewport().size(),
+            .caneta = canetaDosPontos,
+            .lado = ladoDoPonto()};
+}
+
+// Each place the points passed, once; of the points kept aside, those near the view.
+void CurvaDoAngulo::desenharPassagens(QPainter &painter, bool direto) const
+{
+    DesenhoDasPassagens d = desenho();
+    d.celulas(passagens.celulas(d.primeiroGrau(), d.ultimoGrau()));
+    for (const Passagens::Segmento &s : passagens.segmentosAvulsos())
+        d.segmento(s);
+    for (const Passagens::Ponto &p : passagens.pontosAvulsos())
+        d.ponto(p);
+    d.desenhar(&painter, direto);
+}
+
+void CurvaDoAngulo::desenharNovidades(const std::vector<Passagens::Novidade> &novidades)
+{
+    if (novidades.empty())
+        return;
+    DesenhoDasPassagens d = desenho();
+    for (const Passagens::Novidade &n : novidades) {
+        if (n.segmento)
+            d.segmento(*n.segmento);
+        if (n.sozinho)
+            d.ponto(*n.sozinho);
+    }
+    imagem.acrescentar([&d](QPainter &p) { d.desenhar(&p, true); });
 }
 
 // A vertical line at the last point's angle, and a mark at its value, which the readouts show.

@@ -2,10 +2,14 @@
 // tangent's chart, every recorded point at its own angle, and a cursor at the last one.
 #pragma once
 
+#include "imagemDasPassagens.h"
 #include "passagens.h"
 
 #include <qcustomplot.h>
 
+#include <functional>
+
+class DesenhoDasPassagens;
 class Historico;
 class Serie;
 
@@ -19,7 +23,7 @@ public:
     // The series' pen, and design pixels per pixel for the marker's size.
     void usarCaneta(const QPen &caneta, double fator);
     // The series and the angles were cleared.
-    void limpar() { passagens.limpar(); }
+    void limpar();
 
 protected:
     QRect clipRect() const override;
@@ -30,16 +34,22 @@ private:
     class Tracador;
 
     double valor(double graus) const;
-    void acompanhar();
+    void acompanhar(const std::function<void(const Passagens::Novidade &)> &novidade);
     void desenharPolos(QCPPainter *painter) const;
     void desenharFuncao(QCPPainter *painter) const;
-    void desenharPontos(QCPPainter *painter) const;
+    void desenharPontos(QCPPainter *painter);
+    void desenharPassagens(QPainter &painter, bool direto) const;
+    void desenharNovidades(const std::vector<Passagens::Novidade> &novidades);
+    double ladoDoPonto() const;
+    ImagemDasPassagens::Vista vistaDe(const QPainter &painter) const;
+    DesenhoDasPassagens desenho() const;
     void desenharCursor(QCPPainter *painter) const;
 
     const Funcao funcao;
     const Serie &serie;
     const Historico &angulos;
     Passagens passagens;
+    ImagemDasPassagens imagem;
     QPen canetaDosPontos;
     QPen canetaDaFuncao;
     QPen canetaDosPolos;

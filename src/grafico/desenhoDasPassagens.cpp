@@ -1,6 +1,9 @@
 #include "desenhoDasPassagens.h"
 
+#include "tracado.h"
+
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -62,9 +65,8 @@ void DesenhoDasPassagens::ligacoes(const std::vector<Passagens::Celula> &celulas
     const Passagens::Celula &c = celulas[k];
     const double x = coluna(c.angulo);
     const double y = paraY(c.valor);
-    for (std::int64_t d = -Passagens::maiorLigacao; d <= Passagens::maiorLigacao; ++d) {
-        if (!(c.ligacoes >> (d + Passagens::maiorLigacao) & 1))
-            continue;
+    for (std::uint32_t bits = c.ligacoes; bits != 0; bits &= bits - 1) {
+        const std::int64_t d = std::countr_zero(bits) - Passagens::maiorLigacao;
         // Beyond the cells taken, both ends lie off the view.
         const std::optional<std::size_t> j = vizinha(celulas, k, c.angulo + d);
         if (!j)
@@ -89,22 +91,38 @@ void DesenhoDasPassagens::fecharColuna()
 
 void DesenhoDasPassagens::segmento(const Passagens::Segmento &s)
 {
+    if (!perto(s.de) && !perto(s.ate))
+        return;
     linhas.append(
         QLineF(coluna(s.de.angulo), paraY(s.de.valor), coluna(s.ate.angulo), paraY(s.ate.valor)));
 }
 
 void DesenhoDasPassagens::ponto(const Passagens::Ponto &p)
 {
+    if (!perto(p))
+        return;
     const QPointF centro(coluna(p.angulo), paraY(p.valor));
     pontos.append(QRectF(centro - QPointF(lado, lado) / 2, QSizeF(lado, lado)));
 }
 
-void DesenhoDasPassagens::desenhar(QCPPainter *painter) const
+void DesenhoDasPassagens::desenhar(QPainter *painter, bool direto) const
 {
+    QVector<QLineF> restantes;
+    if (direto && Tracado::escreveCom(caneta)) {
+        Tracado tracado(painter, caneta.color());
+        for (const QLineF &l : linhas) {
+            if (!tracado.segmento(l))
+                restantes.append(l);
+        }
+    } else {
+        restantes = linhas;
+        if (direto && Tracado::escreveLargoCom(caneta))
+            Tracado(painter, caneta.color()).segmentosLargos(restantes, caneta.widthF());
+    }
     painter->setPen(caneta);
     // Setting up the pen costs the engine more than a few lines: not for none.
-    if (!linhas.isEmpty())
-        painter->drawLines(linhas);
+    if (!restantes.isEmpty())
+        painter->drawLines(restantes);
     for (const QRectF &r : pontos)
         painter->fillRect(r, caneta.color());
 }

@@ -24,12 +24,16 @@ public:
 
     // The cells in order, those from primeiroGrau to ultimoGrau.
     void celulas(const std::vector<Passagens::Celula> &celulas);
+    // Those near the view; the others lie beyond it.
     void segmento(const Passagens::Segmento &s);
     void ponto(const Passagens::Ponto &p);
-    void desenhar(QCPPainter *painter) const;
+    // `direto`: the painter paints the screen's own pixels into an image (caminho.h), where the
+    // lines are written straight into it.
+    void desenhar(QPainter *painter, bool direto) const;
 
 private:
     double coluna(std::int64_t graus) const;
+    bool perto(const Passagens::Ponto &p) const { return p.angulo >= de && p.angulo <= ate; }
     void ligacoes(const std::vector<Passagens::Celula> &celulas, std::size_t k);
     void fecharColuna();
 

@@ -6,21 +6,23 @@
 // A point at the last point's place, joined to it, lights nothing more; a point not joined to
 // the last leaves the last place alone, a dot, unless the series cut it off on both sides, a
 // gap.
-void Passagens::acrescentar(Ponto p, bool cortado)
+Passagens::Novidade Passagens::acrescentar(Ponto p, bool cortado)
 {
+    Novidade novidade;
     if (total++ > 0) {
         const bool ligado =
             !cortado && std::abs(std::int64_t{p.angulo} - anterior.angulo) <= maiorLigacao;
         const bool noMesmoLugar = p.angulo == anterior.angulo && p.valor == anterior.valor;
-        if (ligado && !noMesmoLugar)
-            ligar(anterior, p);
-        if (!ligado && !ultimoLigado && !(anteriorCortado && cortado))
-            deixarSozinho(anterior);
+        if (ligado && !noMesmoLugar && ligar(anterior, p))
+            novidade.segmento = Segmento{anterior, p};
+        if (!ligado && !ultimoLigado && !(anteriorCortado && cortado) && deixarSozinho(anterior))
+            novidade.sozinho = anterior;
         if (!ligado || !noMesmoLugar)
             ultimoLigado = ligado;
     }
     anterior = p;
     anteriorCortado = cortado;
+    return novidade;
 }
 
 void Passagens::limpar()
@@ -52,7 +54,7 @@ Passagens::Guardada *Passagens::celula(Ponto p)
     return onde->valor == p.valor ? &*onde : nullptr;
 }
 
-void Passagens::ligar(Ponto de, Ponto ate)
+bool Passagens::ligar(Ponto de, Ponto ate)
 {
     Guardada *inicio = celula(de);
     const Guardada *fim = celula(ate);
@@ -61,17 +63,24 @@ void Passagens::ligar(Ponto de, Ponto ate)
         inicio = celula(de);
     if (!inicio || !fim) {
         avulsos.push_back({de, ate});
-        return;
+        return true;
     }
-    inicio->ligacoes |= std::uint32_t{1} << (ate.angulo - de.angulo + maiorLigacao);
+    const std::uint32_t bit = std::uint32_t{1} << (ate.angulo - de.angulo + maiorLigacao);
+    const bool novo = !(inicio->ligacoes & bit);
+    inicio->ligacoes |= bit;
+    return novo;
 }
 
-void Passagens::deixarSozinho(Ponto p)
+bool Passagens::deixarSozinho(Ponto p)
 {
-    if (Guardada *c = celula(p))
-        c->sozinho = true;
-    else
+    Guardada *c = celula(p);
+    if (!c) {
         sozinhosAvulsos.push_back(p);
+        return true;
+    }
+    const bool novo = !c->sozinho;
+    c->sozinho = true;
+    return novo;
 }
 
 std::vector<Passagens::Celula> Passagens::celulas(std::int64_t de, std::int64_t ate) const

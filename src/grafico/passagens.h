@@ -37,8 +37,15 @@ public:
         bool sozinho;
     };
 
+    // What a point added to the drawing, if anything: a segment, a dot left alone, or both.
+    struct Novidade
+    {
+        std::optional<Segmento> segmento;
+        std::optional<Ponto> sozinho;
+    };
+
     // The next point, in order; `cortado`: the series' line is cut before it.
-    void acrescentar(Ponto p, bool cortado);
+    Novidade acrescentar(Ponto p, bool cortado);
     void limpar();
     std::size_t quantidade() const { return total; }
 
@@ -61,8 +68,9 @@ private:
     static constexpr int bitsDoBloco = 8;
 
     Guardada *celula(Ponto p);
-    void ligar(Ponto de, Ponto ate);
-    void deixarSozinho(Ponto p);
+    // Whether that was new.
+    bool ligar(Ponto de, Ponto ate);
+    bool deixarSozinho(Ponto p);
 
     // Blocks by angle >> bitsDoBloco, each its cells in order: few bytes a degree where the
     // points pass degree by degree, and no block for the degrees they never reach.
