@@ -14,7 +14,8 @@
 // - the tick: flat within 1.3 times from 1e3 to 1e7 points, whole, following or against the
 //   angle;
 // - a chart against the angle, a point and its repaint: flat within 1.3 times from 10 to
-//   100,000 runs back and forth, and from 10 to 1,000 sweeps, at either size;
+//   100,000 runs back and forth, and from 10 to 1,000 sweeps, at either size (beyond a turn,
+//   where the view moves at every point, the same budget is printed for comparison);
 // - memory: at most 9 bytes a point.
 #include "angulo.h"
 #include "grafico.h"
@@ -259,19 +260,22 @@ struct ContraOAngulo
         angulos.acrescentar(angulo);
         grafico.acrescentar(static_cast<double>(avaliar(angulo).cosseno));
     }
-    void idasEVoltas(int corridas)
+    void idasEVoltas(int corridas) { idasEVoltasEm(0, corridas); }
+    // Beyond a turn, where the view follows the last angle and moves at every point.
+    void idasEVoltasAlemDeUmaVolta(int corridas) { idasEVoltasEm(10000, corridas); }
+    void idasEVoltasEm(int centro, int corridas)
     {
         std::uint32_t semente = 12345;
         const auto sorteio = [&semente](std::uint32_t ate) {
             semente = semente * 1103515245 + 12345;
             return static_cast<int>((semente >> 16) % ate);
         };
-        acrescentar(0);
+        acrescentar(centro);
         for (int c = 0; c < corridas; ++c) {
             const int passo = sentido * -(1 + sorteio(3));
             const int pontos = 2 + sorteio(12);
             for (int j = 0; j < pontos; ++j)
-                acrescentar(std::clamp(angulos.ultimo() + passo, -340, 340));
+                acrescentar(std::clamp(angulos.ultimo() + passo, centro - 340, centro + 340));
         }
     }
     void varreduras(int vezes)
@@ -392,6 +396,8 @@ int main(int argc, char *argv[])
     medirContraOAngulo(QStringLiteral("runs"), {10, 100, 1000, 10000, 100000},
                        &ContraOAngulo::idasEVoltas);
     medirContraOAngulo(QStringLiteral("sweeps"), {10, 100, 1000}, &ContraOAngulo::varreduras);
+    medirContraOAngulo(QStringLiteral("runs_beyond_a_turn"), {10, 100, 1000, 10000, 100000},
+                       &ContraOAngulo::idasEVoltasAlemDeUmaVolta);
 
     // One window per length, their ticks taken in turn, so that every length meets the same
     // machine: on a shared machine speed drifts by a factor of two within minutes.
