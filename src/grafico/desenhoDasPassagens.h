@@ -1,6 +1,9 @@
 // What a chart against the angle draws of its passages at one drawing, on whole pixel columns:
 // the segments within one column as its vertical runs, merged; the others as lines; a point
-// joined to neither neighbour as a square dot.
+// joined to neither neighbour as a square dot. On the fast path (caminho.h) the lines are written
+// straight into the image (desenho/tracado): QT_QPA_PLATFORM=offscreen build/bench/bench_tick,
+// "tick_us mode=angulo points=10000000", where the view moves at every tick, 298 µs with, 329
+// through the painter.
 #pragma once
 
 #include "alturas.h"

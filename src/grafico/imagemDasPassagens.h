@@ -2,7 +2,8 @@
 // of the chart: while the axes, the clip and the pen stay, a drawing lays the image and adds
 // only the passages new since, so that it costs the same however many runs passed there. Where
 // the view moves at every drawing, the image would be made for one drawing only: it is made once
-// a view comes back.
+// a view comes back. QT_QPA_PLATFORM=offscreen build/bench/bench_tick, "angle_repaint_us
+// scale=1.00 runs=100000", 48 µs with, 107 without; at scale=1.75, 205 and 802.
 #pragma once
 
 #include <qcustomplot.h>

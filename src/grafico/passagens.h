@@ -3,7 +3,9 @@
 // stood alone there. A point that comes back to an angle with the same value adds nothing, so
 // that a drawing costs the degrees in view, however many runs back and forth passed there.
 // Points whose value differs from their angle's first (no chart of the window has any) are kept
-// aside, each segment and dot of theirs as it came.
+// aside, each segment and dot of theirs as it came. QT_QPA_PLATFORM=offscreen
+// build/bench/bench_tick, "angle_repaint_us scale=1.00 runs=100000", without the kept image
+// (imagemDasPassagens.h): 107 µs with these, 23,467 visiting every run of the history.
 #pragma once
 
 #include <cstddef>
