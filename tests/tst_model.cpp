@@ -413,8 +413,8 @@ void TesteModelo::corridasESentido_data()
         << QList<int>{INT_MIN + 2, INT_MIN, INT_MAX - 1} << 1;
 }
 
-// The runs, read one by one, give every angle back, each run holding its points; the way the last
-// two points of different angles turned; and, cleared, nothing again.
+// The runs, read one by one, give every angle back, each up to the next run's first; the way the
+// last two points of different angles turned; and, cleared, nothing again.
 void TesteModelo::corridasESentido()
 {
     QFETCH(QList<int>, angulos);
@@ -422,10 +422,13 @@ void TesteModelo::corridasESentido()
     for (const int a : angulos)
         historico.acrescentar(a);
     QList<int> lidos;
-    for (std::size_t k = 0; k < historico.trechos(); ++k) {
-        const Historico::Corrida &c = historico.corridas()[k];
+    const std::vector<Historico::Corrida> &corridas = historico.corridas();
+    for (std::size_t k = 0; k < corridas.size(); ++k) {
+        const Historico::Corrida &c = corridas[k];
         QCOMPARE(c.primeiro, static_cast<std::size_t>(lidos.size()));
-        for (std::size_t j = 0; j < historico.pontosDaCorrida(k); ++j)
+        const std::size_t fim =
+            k + 1 < corridas.size() ? corridas[k + 1].primeiro : historico.quantidade();
+        for (std::size_t j = 0; j < fim - c.primeiro; ++j)
             lidos << somarPassos(c.inicio, c.passo, static_cast<std::uint32_t>(j));
     }
     QCOMPARE(lidos, angulos);

@@ -38,9 +38,3 @@ std::int32_t Historico::angulo(std::size_t ponto) const
     const Corrida &c = *(depois - 1);
     return somarPassos(c.inicio, c.passo, static_cast<std::uint32_t>(ponto - c.primeiro));
 }
-
-std::size_t Historico::pontosDaCorrida(std::size_t k) const
-{
-    const std::size_t seguinte = k + 1 < lista.size() ? lista[k + 1].primeiro : total;
-    return seguinte - lista[k].primeiro;
-}

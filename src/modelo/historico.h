@@ -26,8 +26,6 @@ public:
     std::int32_t ultimo() const { return angulo(total - 1); }
     std::size_t trechos() const { return lista.size(); }
     const std::vector<Corrida> &corridas() const { return lista; }
-    // The points of run k.
-    std::size_t pontosDaCorrida(std::size_t k) const;
     // +1 or -1: the way the last two points of different angles turned, their angles compared
     // as numbers; +1 until they turn.
     int sentido() const { return sentidoDoGiro; }
