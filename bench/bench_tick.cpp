@@ -1,7 +1,8 @@
 // Cost of one tick with the repaint it causes, with charts of growing length (whole history and
 // following the last turns), the memory per stored point, how many ticks a 10 ms timer really
 // delivers per second and the processor share they take at the design size and at a classroom's
-// 1.75 times it, and one chart's redrawing beside a plain QCustomPlot graph of the same points.
+// 1.75 times it, one chart's redrawing beside a plain QCustomPlot graph of the same points, and a
+// chart against the angle after many runs back and forth or many sweeps.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_tick
 //
 // Each figure is printed beside its budget (README, "Speed"); a tick's whole budget at 10 ms is
@@ -12,8 +13,14 @@
 // - a chart's redrawing: at most 0.75 times a tuned stock QCPGraph's at 1e3 points, 0.03 at 1e6;
 // - the tick: flat within 1.3 times from 1e3 to 1e7 points, whole, following or against the
 //   angle;
+// - a chart against the angle, a point and its repaint: flat within 1.3 times from 10 to
+//   100,000 runs back and forth, and from 10 to 1,000 sweeps, at either size (beyond a turn,
+//   where the view moves at every point, the same budget is printed for comparison);
 // - memory: at most 9 bytes a point.
+#include "angulo.h"
 #include "grafico.h"
+#include "graficos.h"
+#include "historico.h"
 #include "memoria.h"
 #include "saida.h"
 #include "serie.h"
@@ -76,13 +83,13 @@ double valorDoPonto(std::size_t i)
     return std::sin(static_cast<double>(i) * 0.0174532925);
 }
 
-// At a step of 1 up to the window's first angle, 0, which its ticks go on from.
-void encher(const QList<Grafico *> &graficos, std::size_t pontos)
+// Through the window's plot stage, with its history of angles: at a step of 1 up to the
+// window's first angle, 0, which its ticks go on from.
+void encher(Graficos &graficos, std::size_t pontos)
 {
-    for (Grafico *g : graficos) {
-        for (std::size_t i = g->serie()->quantidade(); i < pontos; ++i)
-            g->acrescentar(valorDoPonto(i), Juncao::Ligado,
-                           static_cast<std::int32_t>(i) - static_cast<std::int32_t>(pontos));
+    for (std::size_t i = graficos.quantidade(); i < pontos; ++i) {
+        const auto angulo = static_cast<std::int32_t>(i) - static_cast<std::int32_t>(pontos);
+        graficos.acrescentar(angulo, avaliar(angulo));
     }
 }
 
@@ -205,9 +212,11 @@ void compararGraficos()
     const std::size_t comprimentos[] = {1000, 100000, 1000000};
     std::vector<std::unique_ptr<Grafico>> nossos;
     std::vector<std::unique_ptr<QCustomPlot>> comuns;
+    // Drawn by points, they read no angles.
+    const Historico semAngulos;
     for (const std::size_t pontos : comprimentos) {
         nossos.push_back(std::make_unique<Grafico>(QStringLiteral("Series1"), QColor(0, 0, 255),
-                                                   Funcao::Cosseno, 1, nullptr));
+                                                   Funcao::Cosseno, 1, semAngulos, nullptr));
         Grafico &g = *nossos.back();
         g.resize(336, 180);
         g.show();
@@ -235,6 +244,99 @@ void compararGraficos()
         else if (comprimentos[k] == 1000000)
             linha += orcamento(razao, 0.03, 2);
         imprimir(linha);
+    }
+}
+
+// A chart against the angle with its own angles: a lesson's drags, short runs back and forth
+// at steps of 1 to 3 within a turn either side of 0, or sweeps 0 -> 90 -> 0 at a step of 1.
+struct ContraOAngulo
+{
+    Historico angulos;
+    Grafico grafico{
+        QStringLiteral("Series1"), QColor(0, 0, 255), Funcao::Cosseno, 1, angulos, nullptr};
+    int sentido = 1;
+
+    void acrescentar(std::int32_t angulo)
+    {
+        if (!angulos.vazio() && angulo != angulos.ultimo())
+            sentido = angulo > angulos.ultimo() ? 1 : -1;
+        angulos.acrescentar(angulo);
+        grafico.acrescentar(static_cast<double>(avaliar(angulo).cosseno));
+    }
+    void idasEVoltas(int corridas) { idasEVoltasEm(0, corridas); }
+    // Beyond a turn, where the view follows the last angle and moves at every point.
+    void idasEVoltasAlemDeUmaVolta(int corridas) { idasEVoltasEm(10000, corridas); }
+    void idasEVoltasEm(int centro, int corridas)
+    {
+        std::uint32_t semente = 12345;
+        const auto sorteio = [&semente](std::uint32_t ate) {
+            semente = semente * 1103515245 + 12345;
+            return static_cast<int>((semente >> 16) % ate);
+        };
+        acrescentar(centro);
+        for (int c = 0; c < corridas; ++c) {
+            const int passo = sentido * -(1 + sorteio(3));
+            const int pontos = 2 + sorteio(12);
+            for (int j = 0; j < pontos; ++j)
+                acrescentar(std::clamp(angulos.ultimo() + passo, centro - 340, centro + 340));
+        }
+    }
+    void varreduras(int vezes)
+    {
+        for (int v = 0; v < vezes; ++v) {
+            for (int a = 0; a < 90; ++a)
+                acrescentar(a);
+            for (int a = 90; a > 0; --a)
+                acrescentar(a);
+        }
+        acrescentar(0);
+    }
+};
+
+// Microseconds of one more point, a degree back or forth, and the repaint it causes.
+double tempoDoPontoContraOAngulo(ContraOAngulo &c)
+{
+    const double inicio = microssegundosDeProcessador();
+    c.acrescentar(c.angulos.ultimo() + (c.angulos.quantidade() % 2 == 0 ? 1 : -1));
+    c.grafico.repaint();
+    return microssegundosDeProcessador() - inicio;
+}
+
+// One family's charts, at the design size and at 1.75 times it, their repaints taken in turn;
+// the slowest median over the quickest at each size.
+void medirContraOAngulo(const QString &familia, const std::vector<int> &quantos,
+                        void (ContraOAngulo::*encherCom)(int))
+{
+    for (const double escala : {1.0, 1.75}) {
+        std::vector<std::unique_ptr<ContraOAngulo>> graficos;
+        for (const int n : quantos) {
+            graficos.push_back(std::make_unique<ContraOAngulo>());
+            ContraOAngulo &c = *graficos.back();
+            c.grafico.resize(QSize(336, 180) * escala);
+            c.grafico.escalar(escala, c.grafico.font());
+            c.grafico.usarAngulo(true);
+            (c.*encherCom)(n);
+            c.grafico.show();
+            c.grafico.repaint();
+        }
+        QCoreApplication::processEvents();
+        std::vector<std::vector<double>> tempos(graficos.size());
+        for (int rodada = 0; rodada < 300; ++rodada) {
+            for (std::size_t k = 0; k < graficos.size(); ++k)
+                tempos[k].push_back(tempoDoPontoContraOAngulo(*graficos[k]));
+        }
+        std::vector<double> medianas;
+        for (std::size_t k = 0; k < graficos.size(); ++k) {
+            medianas.push_back(mediana(tempos[k]));
+            imprimir(QStringLiteral("angle_repaint_us scale=%1 %2=%3 points=%4 median=%5")
+                         .arg(cifra(escala, 2), familia)
+                         .arg(quantos[k])
+                         .arg(graficos[k]->angulos.quantidade())
+                         .arg(cifra(medianas.back(), 1)));
+        }
+        imprimir(QStringLiteral("angle_repaint_flatness scale=%1 %2 %3")
+                     .arg(cifra(escala, 2), familia, cifra(planura(medianas), 2)) +
+                 orcamento(planura(medianas), 1.3, 1));
     }
 }
 
@@ -294,6 +396,11 @@ int main(int argc, char *argv[])
     }
     medirParcelas();
     compararGraficos();
+    medirContraOAngulo(QStringLiteral("runs"), {10, 100, 1000, 10000, 100000},
+                       &ContraOAngulo::idasEVoltas);
+    medirContraOAngulo(QStringLiteral("sweeps"), {10, 100, 1000}, &ContraOAngulo::varreduras);
+    medirContraOAngulo(QStringLiteral("runs_beyond_a_turn"), {10, 100, 1000, 10000, 100000},
+                       &ContraOAngulo::idasEVoltasAlemDeUmaVolta);
 
     // One window per length, their ticks taken in turn, so that every length meets the same
     // machine: on a shared machine speed drifts by a factor of two within minutes.
@@ -305,7 +412,7 @@ int main(int argc, char *argv[])
         janelas.back()->show();
         QCoreApplication::processEvents();
         antes = memoriaResidente();
-        encher(janelas.back()->findChildren<Grafico *>(), pontos);
+        encher(*janelas.back()->findChild<Graficos *>(), pontos);
         QCoreApplication::processEvents();
     }
     const double porPonto =

@@ -36,6 +36,8 @@ private slots:
     void polosDecididosPelosGraus_data();
     void polosDecididosPelosGraus();
     void passoDaAVoltaNoLimite();
+    void variosPassosDeUmaVez_data();
+    void variosPassosDeUmaVez();
     void separadoresDoLocal_data();
     void separadoresDoLocal();
     void textoParaInteiro_data();
@@ -44,6 +46,8 @@ private slots:
     void poloEntre();
     void angulosEmCorridas_data();
     void angulosEmCorridas();
+    void corridasESentido_data();
+    void corridasESentido();
     void linhaDaPlanilha_data();
     void linhaDaPlanilha();
     void textoExatoReleOMesmoDouble();
@@ -261,6 +265,34 @@ void TesteModelo::passoDaAVoltaNoLimite()
     QCOMPARE(somarPasso(359, 1), 360);
 }
 
+void TesteModelo::variosPassosDeUmaVez_data()
+{
+    QTest::addColumn<int>("angulo");
+    QTest::addColumn<int>("passo");
+    QTest::addColumn<int>("vezes");
+
+    QTest::newRow("none") << 7 << 3 << 0;
+    QTest::newRow("within the range") << -100 << 7 << 40;
+    QTest::newRow("up through the top") << INT_MAX - 5 << 2 << 9;
+    QTest::newRow("down through the bottom") << INT_MIN + 5 << -3 << 11;
+    QTest::newRow("steps as large as they come") << 0 << INT_MIN << 3;
+}
+
+// As many single steps, wrapping where they do; the step between two angles leads from one to
+// the other.
+void TesteModelo::variosPassosDeUmaVez()
+{
+    QFETCH(int, angulo);
+    QFETCH(int, passo);
+    QFETCH(int, vezes);
+    std::int32_t umAUm = angulo;
+    for (int i = 0; i < vezes; ++i)
+        umAUm = somarPasso(umAUm, passo);
+    QCOMPARE(somarPassos(angulo, passo, static_cast<std::uint32_t>(vezes)), umAUm);
+    QCOMPARE(passoEntre(angulo, somarPasso(angulo, passo)), passo);
+    QCOMPARE(somarPasso(angulo, passoEntre(angulo, umAUm)), umAUm);
+}
+
 void TesteModelo::separadoresDoLocal_data()
 {
     QTest::addColumn<QLocale>("local");
@@ -362,6 +394,48 @@ void TesteModelo::angulosEmCorridas()
     QVERIFY(historico.trechos() <= static_cast<std::size_t>(angulos.size()) + 1);
     historico.limpar();
     QVERIFY(historico.vazio());
+}
+
+void TesteModelo::corridasESentido_data()
+{
+    QTest::addColumn<QList<int>>("angulos");
+    QTest::addColumn<int>("sentido");
+
+    QTest::newRow("none") << QList<int>{} << 1;
+    QTest::newRow("one point") << QList<int>{-40} << 1;
+    QTest::newRow("standing still") << QList<int>{5, 5, 5} << 1;
+    QTest::newRow("up") << QList<int>{0, 1, 2} << 1;
+    QTest::newRow("down, then still") << QList<int>{5, 4, 4, 4} << -1;
+    QTest::newRow("down and up again") << QList<int>{9, 3, 1, 2, 2} << 1;
+    QTest::newRow("up through the wrap: down, as numbers")
+        << QList<int>{INT_MAX - 1, INT_MAX, INT_MIN} << -1;
+    QTest::newRow("down through the wrap: up, as numbers")
+        << QList<int>{INT_MIN + 2, INT_MIN, INT_MAX - 1} << 1;
+}
+
+// The runs, read one by one, give every angle back, each up to the next run's first; the way the
+// last two points of different angles turned; and, cleared, nothing again.
+void TesteModelo::corridasESentido()
+{
+    QFETCH(QList<int>, angulos);
+    Historico historico;
+    for (const int a : angulos)
+        historico.acrescentar(a);
+    QList<int> lidos;
+    const std::vector<Historico::Corrida> &corridas = historico.corridas();
+    for (std::size_t k = 0; k < corridas.size(); ++k) {
+        const Historico::Corrida &c = corridas[k];
+        QCOMPARE(c.primeiro, static_cast<std::size_t>(lidos.size()));
+        const std::size_t fim =
+            k + 1 < corridas.size() ? corridas[k + 1].primeiro : historico.quantidade();
+        for (std::size_t j = 0; j < fim - c.primeiro; ++j)
+            lidos << somarPassos(c.inicio, c.passo, static_cast<std::uint32_t>(j));
+    }
+    QCOMPARE(lidos, angulos);
+    QTEST(historico.sentido(), "sentido");
+    historico.limpar();
+    QVERIFY(historico.corridas().empty());
+    QCOMPARE(historico.sentido(), 1);
 }
 
 void TesteModelo::linhaDaPlanilha_data()

@@ -390,7 +390,8 @@ void TesteGraficos::acompanharDepoisDeDesfazerAmpliacao()
 // On a chart of its own, as the chart knows nothing of the window's menus.
 void TesteGraficos::cliqueDireitoPedeMenuArrastoNao()
 {
-    Grafico g(QStringLiteral("Series1"), Qt::blue, Funcao::Cosseno, 1, nullptr);
+    const Historico angulos;
+    Grafico g(QStringLiteral("Series1"), Qt::blue, Funcao::Cosseno, 1, angulos, nullptr);
     g.resize(336, 180);
     g.show();
     QVERIFY(QTest::qWaitForWindowExposed(&g));

@@ -1,6 +1,9 @@
 #include "curva.h"
 
-#include "percurso.h"
+#include "angulo.h"
+#include "caminho.h"
+#include "desenhoDasPassagens.h"
+#include "historico.h"
 #include "serie.h"
 
 #include <algorithm>
@@ -10,8 +13,6 @@
 
 namespace {
 
-// Points further apart are not joined: a jump, or a step too large to trace the curve.
-constexpr std::int64_t maiorLigacao = 10;
 // Far beyond any plot, and well within what a painter takes: a value near a pole.
 constexpr double foraDaVista = 1e5;
 
@@ -55,8 +56,8 @@ private:
 };
 
 CurvaDoAngulo::CurvaDoAngulo(QCustomPlot *plot, Funcao funcao, const Serie &serie,
-                             const Percurso &percurso)
-    : QCPLayerable(plot), funcao(funcao), serie(serie), percurso(percurso)
+                             const Historico &angulos)
+    : QCPLayerable(plot), funcao(funcao), serie(serie), angulos(angulos)
 {
 }
 
@@ -92,6 +93,12 @@ double CurvaDoAngulo::valor(double graus) const
         return std::tan(radianos);
     }
     return 0;
+}
+
+void CurvaDoAngulo::limpar()
+{
+    passagens.limpar();
+    imagem.esquecer();
 }
 
 void CurvaDoAngulo::draw(QCPPainter *painter)
@@ -136,65 +143,120 @@ void CurvaDoAngulo::desenharFuncao(QCPPainter *painter) const
     }
 }
 
-// The points within ten degrees of the view, run by run: what lies beyond joins nothing in it.
-void CurvaDoAngulo::desenharPontos(QCPPainter *painter) const
+// The points that both the series and the angles hold and the passages have not yet taken,
+// walking the angles' runs.
+void CurvaDoAngulo::acompanhar(const std::function<void(const Passagens::Novidade &)> &novidade)
 {
-    const QCPAxis &x = *mParentPlot->xAxis;
-    const QCPAxis &y = *mParentPlot->yAxis;
-    const double de = x.range().lower - maiorLigacao;
-    const double ate = x.range().upper + maiorLigacao;
-    painter->setPen(canetaDosPontos);
-    Tracador tracador(painter, std::max(3.0, std::round(3 * fatorDaEscala)));
-    std::optional<std::pair<std::size_t, std::int64_t>> anterior;
-    for (const Percurso::Trecho &t : percurso.todos()) {
-        std::size_t primeiro = 0;
-        std::size_t ultimo = t.passo == 0 ? 0 : t.pontos - 1;
-        if (t.passo != 0) {
-            const double a = (de - static_cast<double>(t.inicio)) / static_cast<double>(t.passo);
-            const double b = (ate - static_cast<double>(t.inicio)) / static_cast<double>(t.passo);
-            const double menor = std::max(0.0, std::floor(std::min(a, b)));
-            const double maior = std::min(static_cast<double>(ultimo), std::ceil(std::max(a, b)));
-            if (menor > maior) {
-                anterior.reset();
-                continue;
-            }
-            primeiro = static_cast<std::size_t>(menor);
-            ultimo = static_cast<std::size_t>(maior);
-        }
-        if (primeiro > 0)
-            anterior.reset();
-        for (std::size_t j = primeiro; j <= ultimo; ++j) {
-            const std::size_t i = t.primeiro + j;
-            const std::int64_t graus = t.angulo(j);
-            const bool ligado = anterior && anterior->first + 1 == i &&
-                                std::abs(graus - anterior->second) <= maiorLigacao &&
-                                serie.ligadoAoAnterior(i);
-            anterior.emplace(i, graus);
-            if (serie.ehLacuna(i) || (graus < de || graus > ate)) {
-                tracador.quebrar();
-                continue;
-            }
-            const double px = x.coordToPixel(static_cast<double>(graus));
-            const double py = std::clamp(y.coordToPixel(serie.valor(i)), -foraDaVista, foraDaVista);
-            tracador.ponto(QPointF(px, py), ligado);
-        }
-        // A run of one angle is drawn once, and joins the next from its last point.
-        if (t.passo == 0)
-            anterior.emplace(t.primeiro + t.pontos - 1, t.inicio);
-        else if (ultimo + 1 < t.pontos)
-            anterior.reset();
+    const std::size_t n = std::min(angulos.quantidade(), serie.quantidade());
+    std::size_t i = passagens.quantidade();
+    if (i == n)
+        return;
+    const std::vector<Historico::Corrida> &corridas = angulos.corridas();
+    auto corrida = std::upper_bound(
+                       corridas.begin(), corridas.end(), i,
+                       [](std::size_t p, const Historico::Corrida &c) { return p < c.primeiro; }) -
+                   1;
+    for (; i < n; ++i) {
+        if (corrida + 1 != corridas.end() && (corrida + 1)->primeiro == i)
+            ++corrida;
+        const auto dentro = static_cast<std::uint32_t>(i - corrida->primeiro);
+        const Passagens::Novidade nova = passagens.acrescentar(
+            {somarPassos(corrida->inicio, corrida->passo, dentro), serie.valor(i)},
+            !serie.ligadoAoAnterior(i));
+        if (nova.segmento || nova.sozinho)
+            novidade(nova);
     }
+}
+
+double CurvaDoAngulo::ladoDoPonto() const
+{
+    return std::max(3.0, std::round(3 * fatorDaEscala));
+}
+
+DesenhoDasPassagens CurvaDoAngulo::desenho() const
+{
+    return DesenhoDasPassagens(*mParentPlot->xAxis, *mParentPlot->yAxis, clipRect(), ladoDoPonto(),
+                               canetaDosPontos);
+}
+
+// Fewer points than the passages took: they were cleared. Where the chart is painted as the
+// screen shows it, from the image of the passages while the view stays, with what the new points
+// added; the last points, alone until the next comes, each time.
+void CurvaDoAngulo::desenharPontos(QCPPainter *painter)
+{
+    if (std::min(angulos.quantidade(), serie.quantidade()) < passagens.quantidade())
+        limpar();
+    const ImagemDasPassagens::Vista vista = vistaDe(*painter);
+    const bool guardada = imagem.guarda(vista);
+    const std::size_t antes = passagens.quantidade();
+    std::vector<Passagens::Novidade> novidades;
+    acompanhar([&](const Passagens::Novidade &n) {
+        if (guardada)
+            novidades.push_back(n);
+    });
+    const bool direto = caminhoRapido(painter);
+    if (direto && imagem.serve(vista, [this](QPainter &p) { desenharPassagens(p, true); })) {
+        desenharNovidades(novidades);
+        imagem.desenhar(painter);
+    } else {
+        if (passagens.quantidade() != antes)
+            imagem.esquecer();
+        desenharPassagens(*painter, direto);
+    }
+    if (const auto p = passagens.pendente(); p && !serie.ehLacuna(passagens.quantidade() - 1)) {
+        DesenhoDasPassagens sozinho = desenho();
+        sozinho.ponto(*p);
+        sozinho.desenhar(painter, direto);
+    }
+}
+
+ImagemDasPassagens::Vista CurvaDoAngulo::vistaDe(const QPainter &painter) const
+{
+    const QRect recorte = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect()
+                                                : mParentPlot->viewport();
+    return {.x = mParentPlot->xAxis->range(),
+            .y = mParentPlot->yAxis->range(),
+            .recorte = recorte,
+            .tamanho = mParentPlot->viewport().size(),
+            .caneta = canetaDosPontos,
+            .lado = ladoDoPonto()};
+}
+
+// Each place the points passed, once; of the points kept aside, those near the view.
+void CurvaDoAngulo::desenharPassagens(QPainter &painter, bool direto) const
+{
+    DesenhoDasPassagens d = desenho();
+    d.celulas(passagens.celulas(d.primeiroGrau(), d.ultimoGrau()));
+    for (const Passagens::Segmento &s : passagens.segmentosAvulsos())
+        d.segmento(s);
+    for (const Passagens::Ponto &p : passagens.pontosAvulsos())
+        d.ponto(p);
+    d.desenhar(&painter, direto);
+}
+
+void CurvaDoAngulo::desenharNovidades(const std::vector<Passagens::Novidade> &novidades)
+{
+    if (novidades.empty())
+        return;
+    DesenhoDasPassagens d = desenho();
+    for (const Passagens::Novidade &n : novidades) {
+        if (n.segmento)
+            d.segmento(*n.segmento);
+        if (n.sozinho)
+            d.ponto(*n.sozinho);
+    }
+    imagem.acrescentar([&d](QPainter &p) { d.desenhar(&p, true); });
 }
 
 // A vertical line at the last point's angle, and a mark at its value, which the readouts show.
 void CurvaDoAngulo::desenharCursor(QCPPainter *painter) const
 {
-    if (percurso.vazio() || serie.quantidade() == 0)
+    if (angulos.vazio() || serie.quantidade() == 0)
         return;
     const QCPAxis &x = *mParentPlot->xAxis;
     const QCPAxis &y = *mParentPlot->yAxis;
     const QRect area = x.axisRect()->rect();
-    const double graus = static_cast<double>(percurso.ultimo());
+    const double graus = static_cast<double>(angulos.ultimo());
     const double px = std::round(x.coordToPixel(graus));
     painter->setPen(canetaDoCursor);
     painter->drawLine(QLineF(px, area.top(), px, area.bottom()));

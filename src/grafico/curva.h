@@ -2,9 +2,15 @@
 // tangent's chart, every recorded point at its own angle, and a cursor at the last one.
 #pragma once
 
+#include "imagemDasPassagens.h"
+#include "passagens.h"
+
 #include <qcustomplot.h>
 
-class Percurso;
+#include <functional>
+
+class DesenhoDasPassagens;
+class Historico;
 class Serie;
 
 enum class Funcao { Cosseno, Seno, Tangente };
@@ -12,9 +18,12 @@ enum class Funcao { Cosseno, Seno, Tangente };
 class CurvaDoAngulo : public QCPLayerable
 {
 public:
-    CurvaDoAngulo(QCustomPlot *plot, Funcao funcao, const Serie &serie, const Percurso &percurso);
+    // Point i of the series lies at angle i of `angulos`.
+    CurvaDoAngulo(QCustomPlot *plot, Funcao funcao, const Serie &serie, const Historico &angulos);
     // The series' pen, and design pixels per pixel for the marker's size.
     void usarCaneta(const QPen &caneta, double fator);
+    // The series and the angles were cleared.
+    void limpar();
 
 protected:
     QRect clipRect() const override;
@@ -25,14 +34,22 @@ private:
     class Tracador;
 
     double valor(double graus) const;
+    void acompanhar(const std::function<void(const Passagens::Novidade &)> &novidade);
     void desenharPolos(QCPPainter *painter) const;
     void desenharFuncao(QCPPainter *painter) const;
-    void desenharPontos(QCPPainter *painter) const;
+    void desenharPontos(QCPPainter *painter);
+    void desenharPassagens(QPainter &painter, bool direto) const;
+    void desenharNovidades(const std::vector<Passagens::Novidade> &novidades);
+    double ladoDoPonto() const;
+    ImagemDasPassagens::Vista vistaDe(const QPainter &painter) const;
+    DesenhoDasPassagens desenho() const;
     void desenharCursor(QCPPainter *painter) const;
 
     const Funcao funcao;
     const Serie &serie;
-    const Percurso &percurso;
+    const Historico &angulos;
+    Passagens passagens;
+    ImagemDasPassagens imagem;
     QPen canetaDosPontos;
     QPen canetaDaFuncao;
     QPen canetaDosPolos;

@@ -54,9 +54,10 @@ private:
     QHash<quint64, QString> rotulos;
 };
 
-Grafico::Grafico(const QString &nomeDaSerie, QColor cor, Funcao funcao, double limite, QWidget *pai)
+Grafico::Grafico(const QString &nomeDaSerie, QColor cor, Funcao funcao, double limite,
+                 const Historico &angulos, QWidget *pai)
     : QCustomPlot(pai), serieDoGrafico(new Serie(cor, xAxis, yAxis)), marcas(new Marcas),
-      curva(new CurvaDoAngulo(this, funcao, *serieDoGrafico, percurso)),
+      angulos(angulos), curva(new CurvaDoAngulo(this, funcao, *serieDoGrafico, angulos)),
       marcasDoAngulo(new MarcasDoAngulo(xAxis)), moldura(new Moldura(this)), limite(limite),
       retanguloDeAmpliacao(new QRubberBand(QRubberBand::Rectangle, this))
 {
@@ -138,10 +139,8 @@ void Grafico::usarSeparadores(Separadores s)
     update();
 }
 
-void Grafico::acrescentar(double y, Juncao juncao, std::optional<std::int32_t> graus)
+void Grafico::acrescentar(double y, Juncao juncao)
 {
-    if (graus)
-        percurso.acrescentar(serieDoGrafico->quantidade(), *graus);
     serieDoGrafico->acrescentar(y, juncao);
     if (!foiAmpliado)
         seguirPontos();
@@ -151,7 +150,7 @@ void Grafico::acrescentar(double y, Juncao juncao, std::optional<std::int32_t> g
 void Grafico::limpar()
 {
     serieDoGrafico->limpar();
-    percurso.limpar();
+    curva->limpar();
     if (!foiAmpliado)
         seguirPontos();
     update(zonaDosPontos());
@@ -222,10 +221,10 @@ void Grafico::seguirPontos()
 void Grafico::seguirAngulo()
 {
     constexpr double volta = 360;
-    const double graus = percurso.vazio() ? 0 : static_cast<double>(percurso.ultimo());
+    const double graus = angulos.vazio() ? 0 : static_cast<double>(angulos.ultimo());
     if (std::abs(graus) <= volta)
         xAxis->setRange(-volta, volta);
-    else if (percurso.sentido() > 0)
+    else if (angulos.sentido() > 0)
         xAxis->setRange(graus - 2 * volta, graus);
     else
         xAxis->setRange(graus, graus + 2 * volta);

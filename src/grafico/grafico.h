@@ -4,7 +4,7 @@
 
 #include "curva.h"
 #include "formatos.h"
-#include "percurso.h"
+#include "historico.h"
 #include "serie.h"
 
 #include <qcustomplot.h>
@@ -19,15 +19,15 @@ class Grafico : public QCustomPlot
     Q_OBJECT
 
 public:
-    // The vertical range is -limite to limite.
-    Grafico(const QString &nomeDaSerie, QColor cor, Funcao funcao, double limite, QWidget *pai);
+    // The vertical range is -limite to limite; point i lies at angle i of `angulos`, which its
+    // owner fills before each point and clears before the chart.
+    Grafico(const QString &nomeDaSerie, QColor cor, Funcao funcao, double limite,
+            const Historico &angulos, QWidget *pai);
 
     // These only mark the chart for redrawing, so several changes cost one redraw.
     void usarSeparadores(Separadores s);
     void escalar(double fator, const QFont &fonte);
-    // `graus`: the point's angle, where it is drawn against the angle.
-    void acrescentar(double y, Juncao juncao = Juncao::Ligado,
-                     std::optional<std::int32_t> graus = std::nullopt);
+    void acrescentar(double y, Juncao juncao = Juncao::Ligado);
     void limpar();
     // The bottom axis follows the last `pontos` points, scrolling; 0: it spans them all.
     void acompanhar(std::size_t pontos);
@@ -64,7 +64,7 @@ private:
 
     Serie *serieDoGrafico;
     QSharedPointer<Marcas> marcas;
-    Percurso percurso;
+    const Historico &angulos;
     CurvaDoAngulo *curva;
     QSharedPointer<MarcasDoAngulo> marcasDoAngulo;
     bool contraOAngulo = false;

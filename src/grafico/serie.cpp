@@ -1,5 +1,6 @@
 #include "serie.h"
 
+#include "alturas.h"
 #include "caminho.h"
 #include "tracado.h"
 
@@ -24,53 +25,6 @@ void Serie::Geometria::vertical(double x, double de, double ate)
     else
         colunas.append(coluna);
 }
-
-// The rows one pixel column covers: the vertical runs of its points, clamped to just beyond
-// the visible rows (which leaves the pixels drawn unchanged) and merged where they overlap.
-class Serie::Alturas
-{
-public:
-    Alturas(double topo, double base) : topo(topo), base(base) {}
-
-    // Kept from column to column, so that drawing allocates nothing per column.
-    void limpar()
-    {
-        cheia = false;
-        trechos.clear();
-    }
-    void incluir(double de, double ate)
-    {
-        if (cheia)
-            return;
-        de = std::clamp(de, topo, base);
-        ate = std::clamp(ate, topo, base);
-        cheia = de == topo && ate == base;
-        if (cheia)
-            trechos.assign(1, {de, ate});
-        else
-            trechos.push_back({de, ate});
-    }
-    // A column covered from top to bottom takes nothing more.
-    bool completa() const { return cheia; }
-
-    void desenhar(double x, Geometria &geometria)
-    {
-        if (trechos.size() > 1)
-            std::sort(trechos.begin(), trechos.end());
-        for (std::size_t k = 0; k < trechos.size();) {
-            auto [de, ate] = trechos[k];
-            for (++k; k < trechos.size() && trechos[k].first <= ate; ++k)
-                ate = std::max(ate, trechos[k].second);
-            geometria.vertical(x, de, ate);
-        }
-    }
-
-private:
-    double topo;
-    double base;
-    bool cheia = false;
-    std::vector<std::pair<double, double>> trechos;
-};
 
 Serie::Serie(QColor cor, QCPAxis *eixoX, QCPAxis *eixoY) : QCPAbstractPlottable(eixoX, eixoY)
 {
@@ -165,7 +119,8 @@ std::pair<double, double> Serie::desenharColuna(std::size_t primeiro, std::size_
             incluir(pontos.faixa(de, ultimo));
         }
     }
-    alturas.desenhar(x, geometria);
+    for (const auto &[de, ate] : alturas.unidos())
+        geometria.vertical(x, de, ate);
     if (!resumo)
         return {pontos.valor(primeiro), pontos.valor(ultimo)};
     return {de == primeiro ? resumo->valorDe : pontos.valor(primeiro), resumo->valorAte};

@@ -13,6 +13,8 @@
 
 #include <optional>
 
+class Alturas;
+
 // How a point joins the one before it.
 enum class Juncao {
     Ligado,
@@ -50,7 +52,6 @@ protected:
     void drawLegendIcon(QCPPainter *painter, const QRectF &rect) const override;
 
 private:
-    class Alturas;
     // What one drawing lights: segments, and, where a one-pixel pen writes straight into the
     // image, the vertical runs of two rows or more as one-pixel-wide rectangles.
     struct Geometria

@@ -77,16 +77,17 @@ QFrame *novoPainel(QWidget *pai)
 
 } // namespace
 
-Controles::Controles(QWidget *raiz, std::span<const Definicao> tabela) : raiz(raiz)
+Controles::Controles(QWidget *raiz, std::span<const Definicao> tabela, const Historico *angulos)
+    : raiz(raiz)
 {
     for (const Definicao &d : tabela) {
         QWidget *pai = d.pai ? porNome.value(QLatin1String(d.pai)) : raiz;
-        definir(criar(d, pai), d);
+        definir(criar(d, pai, angulos), d);
     }
     ordenarTabulacao();
 }
 
-QWidget *Controles::criar(const Definicao &d, QWidget *pai) const
+QWidget *Controles::criar(const Definicao &d, QWidget *pai, const Historico *angulos) const
 {
     switch (d.tipo) {
     case Tipo::Rotulo:
@@ -100,7 +101,7 @@ QWidget *Controles::criar(const Definicao &d, QWidget *pai) const
     case Tipo::Barra:
         return new Barra(d.cor, pai);
     case Tipo::Grafico:
-        return new Grafico(serieDe(d.funcao), d.cor, d.funcao, limiteDe(d.funcao), pai);
+        return new Grafico(serieDe(d.funcao), d.cor, d.funcao, limiteDe(d.funcao), *angulos, pai);
     case Tipo::Setas:
         return new Setas(de<QLineEdit>(d.companheira), d.faixa, QString::fromUtf8(d.emGraus.texto),
                          pai);

@@ -15,6 +15,7 @@
 #include <span>
 #include <vector>
 
+class Historico;
 class QLabel;
 class QWidget;
 
@@ -49,7 +50,8 @@ public:
         const char *companheira = nullptr;
     };
 
-    Controles(QWidget *raiz, std::span<const Definicao> tabela);
+    // The charts among the rows read the angles of their points from `angulos`.
+    Controles(QWidget *raiz, std::span<const Definicao> tabela, const Historico *angulos = nullptr);
 
     template <class T> T *de(const char *nome) const
     {
@@ -80,7 +82,7 @@ private:
         QRect lugar; // where it is now, in design pixels
     };
 
-    QWidget *criar(const Definicao &d, QWidget *pai) const;
+    QWidget *criar(const Definicao &d, QWidget *pai, const Historico *angulos) const;
     void definir(QWidget *controle, const Definicao &d);
     void mostrarTextos(const Controle &c, QChar decimal);
     void ordenarTabulacao();

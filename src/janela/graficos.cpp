@@ -4,10 +4,11 @@
 #include "grafico.h"
 #include "serie.h"
 
-Graficos::Graficos(Tres graficos, QObject *pai)
+Graficos::Graficos(Tres graficos, Historico &historico, QObject *pai)
     : QObject(pai), graficos(graficos), descricoes{graficos.cosseno->accessibleDescription(),
                                                    graficos.seno->accessibleDescription(),
-                                                   graficos.tangente->accessibleDescription()}
+                                                   graficos.tangente->accessibleDescription()},
+      historico(historico)
 {
     setObjectName(QStringLiteral("Graficos"));
 }
@@ -25,13 +26,13 @@ void Graficos::acrescentar(std::int32_t angulo, const Avaliacao &valores)
     // A pole the step passes over breaks the tangent's line as one it lands on does.
     const bool poloPassado = !historico.vazio() && poloEntre(historico.ultimo(), angulo);
     historico.acrescentar(angulo);
-    graficos.cosseno->acrescentar(static_cast<double>(valores.cosseno), Juncao::Ligado, angulo);
-    graficos.seno->acrescentar(static_cast<double>(valores.seno), Juncao::Ligado, angulo);
+    graficos.cosseno->acrescentar(static_cast<double>(valores.cosseno));
+    graficos.seno->acrescentar(static_cast<double>(valores.seno));
     // At a pole the value is kept, but the line breaks there.
     const Juncao juncao = !valores.tangenteDefinida ? Juncao::Lacuna
                           : poloPassado             ? Juncao::CortadoDoAnterior
                                                     : Juncao::Ligado;
-    graficos.tangente->acrescentar(static_cast<double>(valores.tangente), juncao, angulo);
+    graficos.tangente->acrescentar(static_cast<double>(valores.tangente), juncao);
 }
 
 void Graficos::limpar()

@@ -34,7 +34,8 @@ public:
         double tangente;
     };
 
-    Graficos(Tres graficos, QObject *pai);
+    // The charts read `historico`, which this keeps.
+    Graficos(Tres graficos, Historico &historico, QObject *pai);
 
     const Tres &todos() const { return graficos; }
     const Historico &angulos() const { return historico; }
@@ -56,6 +57,6 @@ private:
     Tres graficos;
     // Each chart's description in the design.
     QString descricoes[3];
-    Historico historico;
+    Historico &historico;
     bool contraOAngulo = false;
 };

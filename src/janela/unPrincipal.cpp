@@ -41,7 +41,7 @@ constexpr int grausPorGiroLargo = 15;
 
 } // namespace
 
-TForm1::TForm1(QWidget *pai) : QWidget(pai), controles(this, controlesDaJanela())
+TForm1::TForm1(QWidget *pai) : QWidget(pai), controles(this, controlesDaJanela(), &angulosDosPontos)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Aula de Quelvaro"));
@@ -77,7 +77,7 @@ TForm1::TForm1(QWidget *pai) : QWidget(pai), controles(this, controlesDaJanela()
     circulo->lower();
     graficos = new Graficos({controles.de<Grafico>("Chart3"), controles.de<Grafico>("Chart2"),
                              controles.de<Grafico>("Chart1")},
-                            this);
+                            angulosDosPontos, this);
     exportacao = new Exportacao({.widget = this,
                                  .escala = [this] { return controles.escala().fator; },
                                  .dispor = [this](std::optional<double> r) { dispor(r); }},

@@ -4,6 +4,7 @@
 
 #include "controles.h"
 #include "formatos.h"
+#include "historico.h"
 
 #include <QWidget>
 
@@ -90,6 +91,8 @@ private:
     void abrirMenuDaFigura();
     void mostrarAtalhos();
 
+    // The angle of every point the charts hold, which they read.
+    Historico angulosDosPontos;
     Controles controles;
     // The readouts of the angle, the cosine, the sine and the tangent.
     QLabel *leituraDoAngulo, *leituraDoCosseno, *leituraDoSeno, *leituraDaTangente;

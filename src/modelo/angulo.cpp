@@ -40,13 +40,20 @@ Avaliacao avaliar(std::int32_t angulo)
 
 std::int32_t somarPasso(std::int32_t angulo, std::int32_t passo)
 {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(angulo) +
-                                     static_cast<std::uint32_t>(passo));
+    return somarPassos(angulo, passo, 1);
 }
 
-std::int32_t diferencaDePasso(std::int32_t a, std::int32_t b)
+// Unsigned arithmetic wraps where signed would overflow; the conversion back is modular.
+std::int32_t somarPassos(std::int32_t angulo, std::int32_t passo, std::uint32_t vezes)
 {
-    return somarPasso(a, static_cast<std::int32_t>(0U - static_cast<std::uint32_t>(b)));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(angulo) +
+                                     static_cast<std::uint32_t>(passo) * vezes);
+}
+
+std::int32_t passoEntre(std::int32_t de, std::int32_t para)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(para) -
+                                     static_cast<std::uint32_t>(de));
 }
 
 QString textoAngulo(std::int32_t angulo, double radianos, Separadores s)

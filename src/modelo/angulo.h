@@ -34,8 +34,10 @@ bool poloEntre(std::int32_t a, std::int32_t b);
 
 // The step is added as 32-bit two's complement: past the top the angle wraps to the bottom.
 std::int32_t somarPasso(std::int32_t angulo, std::int32_t passo);
-// `a` - `b` as the step adds: a short way across the ends of the 32-bit range is short too.
-std::int32_t diferencaDePasso(std::int32_t a, std::int32_t b);
+// The same wrapping addition, `vezes` steps at once.
+std::int32_t somarPassos(std::int32_t angulo, std::int32_t passo, std::uint32_t vezes);
+// The step that leads from `de` to `para`, as that addition takes it.
+std::int32_t passoEntre(std::int32_t de, std::int32_t para);
 
 QString textoAngulo(std::int32_t angulo, double radianos, Separadores s);
 QString textoTangente(bool definida, long double tangente, Separadores s);

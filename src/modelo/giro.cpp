@@ -30,6 +30,6 @@ std::int32_t alvoDoGiro(std::int32_t base, int graus, bool notaveis)
 // The way is a short one, also where it wraps past the ends of the 32-bit range.
 std::int32_t seguinteNoCaminho(std::int32_t de, std::int32_t alvo, bool notaveis)
 {
-    const int sentido = diferencaDePasso(alvo, de) > 0 ? 1 : -1;
+    const int sentido = passoEntre(de, alvo) > 0 ? 1 : -1;
     return notaveis ? notavelSeguinte(de, sentido) : somarPasso(de, sentido);
 }

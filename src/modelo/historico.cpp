@@ -1,46 +1,40 @@
 #include "historico.h"
 
+#include "angulo.h"
+
 #include <algorithm>
-
-namespace {
-
-// As the angle advances: 32-bit two's complement, so that a run may pass the wrap.
-std::int32_t adiante(std::int32_t inicio, std::int32_t passo, std::size_t vezes)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(inicio) +
-                                     static_cast<std::uint32_t>(passo) *
-                                         static_cast<std::uint32_t>(vezes));
-}
-
-} // namespace
 
 // A run of one point takes its step from the point after it.
 void Historico::acrescentar(std::int32_t angulo)
 {
-    const std::size_t ponto = total++;
-    if (!corridas.empty()) {
-        Corrida &c = corridas.back();
-        const std::size_t dentro = ponto - c.primeiro;
+    if (!lista.empty()) {
+        Corrida &c = lista.back();
+        const auto dentro = static_cast<std::uint32_t>(total - c.primeiro);
+        const std::int32_t anterior = somarPassos(c.inicio, c.passo, dentro - 1);
+        if (angulo != anterior)
+            sentidoDoGiro = angulo > anterior ? 1 : -1;
         if (dentro == 1)
-            c.passo = static_cast<std::int32_t>(static_cast<std::uint32_t>(angulo) -
-                                                static_cast<std::uint32_t>(c.inicio));
-        if (dentro == 1 || adiante(c.inicio, c.passo, dentro) == angulo)
+            c.passo = passoEntre(c.inicio, angulo);
+        if (dentro == 1 || somarPassos(c.inicio, c.passo, dentro) == angulo) {
+            ++total;
             return;
+        }
     }
-    corridas.push_back({ponto, angulo, 0});
+    lista.push_back({total++, angulo, 0});
 }
 
 void Historico::limpar()
 {
-    std::vector<Corrida>().swap(corridas);
+    std::vector<Corrida>().swap(lista);
     total = 0;
+    sentidoDoGiro = 1;
 }
 
 std::int32_t Historico::angulo(std::size_t ponto) const
 {
     const auto depois =
-        std::upper_bound(corridas.begin(), corridas.end(), ponto,
+        std::upper_bound(lista.begin(), lista.end(), ponto,
                          [](std::size_t p, const Corrida &c) { return p < c.primeiro; });
     const Corrida &c = *(depois - 1);
-    return adiante(c.inicio, c.passo, ponto - c.primeiro);
+    return somarPassos(c.inicio, c.passo, static_cast<std::uint32_t>(ponto - c.primeiro));
 }

@@ -1,16 +1,13 @@
 #include "notaveis.h"
 
+#include "angulo.h"
+
 #include <cstdlib>
 #include <numeric>
 
 namespace {
 
 const QString menos = QStringLiteral("\u2212");
-
-std::int32_t comoOPasso(std::int64_t angulo)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(angulo));
-}
 
 // A whole number of degrees as a fraction of π in lowest terms, without its sign.
 QString fracaoDePi(std::int64_t graus)
@@ -65,11 +62,11 @@ bool notavel(std::int32_t angulo)
 
 std::int32_t notavelSeguinte(std::int32_t angulo, int sentido)
 {
-    std::int64_t seguinte = std::int64_t{angulo} + sentido;
+    std::int32_t seguinte = somarPasso(angulo, sentido);
     // Notable angles are never more than 30 degrees apart.
-    while (!notavel(comoOPasso(seguinte)))
-        seguinte += sentido;
-    return comoOPasso(seguinte);
+    while (!notavel(seguinte))
+        seguinte = somarPasso(seguinte, sentido);
+    return seguinte;
 }
 
 std::int32_t notavelMaisProximo(std::int32_t angulo)
