@@ -20,6 +20,8 @@ private slots:
     void eixoSegueOAngulo();
     void rotulosNaoSeSobrepoem_data();
     void rotulosNaoSeSobrepoem();
+    void marcasParaOTamanhoSemTique_data();
+    void marcasParaOTamanhoSemTique();
     void curvaECursorNosPixels_data();
     void curvaECursorNosPixels();
     void trechosQuebramNoSaltoENoPolo_data();
@@ -157,6 +159,41 @@ void TesteAngulo::rotulosNaoSeSobrepoem()
             medidas.horizontalAdvance(QLatin1Char(' '));
         QVERIFY2(distancia >= ocupado,
                  qPrintable(rotulos[i - 1] + " and " + rotulos[i] + " overlap"));
+    }
+}
+
+void TesteAngulo::marcasParaOTamanhoSemTique_data()
+{
+    QTest::addColumn<QSize>("antes");
+    QTest::addColumn<QSize>("depois");
+    QTest::addColumn<bool>("radianos");
+    QTest::newRow("maximised") << QSize(792, 551) << QSize(1920, 1061) << false;
+    QTest::newRow("maximised, in radians") << QSize(792, 551) << QSize(1920, 1061) << true;
+    QTest::newRow("back to the design size") << QSize(1920, 1061) << QSize(792, 551) << false;
+    QTest::newRow("back, in radians") << QSize(1920, 1061) << QSize(792, 551) << true;
+}
+
+// The marks are chosen for the size at the first paint after a resize or a change of mode, not
+// at the next tick: a paint more chooses the same.
+void TesteAngulo::marcasParaOTamanhoSemTique()
+{
+    QFETCH(QSize, antes);
+    QFETCH(QSize, depois);
+    QFETCH(bool, radianos);
+    janela->resize(antes);
+    acao("acaoGraficosDoAngulo")->setChecked(true);
+    percorrer(400, 1, 3);
+    Grafico *g = controle<Grafico>("Chart2");
+    imagem(g);
+    for (const bool mudarModo : {false, true}) {
+        if (mudarModo)
+            acao("acaoRadianos")->setChecked(radianos);
+        else
+            janela->resize(depois);
+        imagem(g);
+        const QList<double> primeira = g->xAxis->tickVector();
+        imagem(g);
+        QCOMPARE(primeira, g->xAxis->tickVector());
     }
 }
 

@@ -129,6 +129,8 @@ void Grafico::escalar(double fator, const QFont &fonte)
     eixosFixos->invalidar();
     gradeFixa->invalidar();
     arrastoParaAmpliar = medida(arrastoMinimo);
+    // The labels' font sets the margins, and the margins the plot's width that the marks fit.
+    updateLayout();
     update();
 }
 
@@ -271,10 +273,12 @@ void Grafico::paintEvent(QPaintEvent *)
     draw(&pintor);
 }
 
-// QCustomPlot would replot into its buffers here; the next paint lays the chart out anew.
+// QCustomPlot would replot into its buffers here. Laid out now for the new size, so that the
+// next paint's layout chooses the marks for the plot's new width, not the old one's.
 void Grafico::resizeEvent(QResizeEvent *)
 {
     setViewport(rect());
+    updateLayout();
     update();
 }
 
