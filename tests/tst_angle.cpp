@@ -1,6 +1,7 @@
 // The charts against the angle: the bottom axis follows the angle with whole periods about it,
 // marked at multiples of 90 degrees or of π/2 without labels overlapping; the function's curve,
 // the recorded pieces and the cursor by pixel; and the mode off giving back the design.
+#include "contraste.h"
 #include "janelaDeTeste.h"
 
 #include <QAction>
@@ -24,6 +25,8 @@ private slots:
     void marcasParaOTamanhoSemTique();
     void curvaECursorNosPixels_data();
     void curvaECursorNosPixels();
+    void contrasteNoProjetor_data();
+    void contrasteNoProjetor();
     void trechosQuebramNoSaltoENoPolo_data();
     void trechosQuebramNoSaltoENoPolo();
     void desligadoVoltaAoDesenho();
@@ -213,9 +216,11 @@ void TesteAngulo::curvaECursorNosPixels()
     percorrer(graus, 1, 0);
     Grafico *g = controle<Grafico>("Chart2");
     const QImage img = imagem(g);
-    const QColor vermelho(255, 0, 0);
-    // Red with 65 % of the way to white.
-    const QColor vermelhoClaro(255, 165, 165);
+    // The recorded points in the series' colour; the whole curve lighter, as far as it still
+    // shows (contrasteNoProjetor measures both).
+    const QColor vermelho = g->serie()->pen().color();
+    const QColor vermelhoClaro =
+        clareadaAte(QColor(255, 0, 0), janela->palette().color(QPalette::Window), 3);
     const QColor cursor(64, 64, 64);
     const auto px = [g](double a) { return g->xAxis->coordToPixel(a); };
     const auto py = [g](double v) { return g->yAxis->coordToPixel(v); };
@@ -235,6 +240,69 @@ void TesteAngulo::curvaECursorNosPixels()
     const double seno = std::sin(graus * std::numbers::pi / 180);
     QCOMPARE(img.pixelColor(x, static_cast<int>(std::round(py(seno)))), vermelho);
     QCOMPARE(img.pixelColor(x, static_cast<int>(std::round(py(seno))) - 2), vermelho);
+}
+
+void TesteAngulo::contrasteNoProjetor_data()
+{
+    QTest::addColumn<QString>("grafico");
+    QTest::newRow("cosine") << "Chart3";
+    QTest::newRow("sine") << "Chart2";
+    QTest::newRow("tangent") << "Chart1";
+}
+
+// On a projector every line shows: the whole curve, the asymptotes and the cursor at least 3 to
+// 1 against the plot's background, as drawn; the recorded points clearly darker than the curve.
+void TesteAngulo::contrasteNoProjetor()
+{
+    QFETCH(QString, grafico);
+    acao("acaoGraficosDoAngulo")->setChecked(true);
+    percorrer(30, 1, 20);
+    Grafico *g = controle<Grafico>(qPrintable(grafico));
+    const QImage img = imagem(g);
+    const QColor fundo = img.pixelColor(g->axisRect()->rect().topLeft() + QPoint(3, 3));
+    const bool tangente = grafico == "Chart1";
+    const auto valor = [tangente, grafico](double graus) {
+        const double r = graus * std::numbers::pi / 180;
+        return tangente ? std::tan(r) : grafico == "Chart3" ? std::cos(r) : std::sin(r);
+    };
+    // The whole curve, in the columns far from the recorded points, the cursor and the poles.
+    QMap<QRgb, int> daCurva;
+    const QRect area = g->axisRect()->rect();
+    for (int x = area.left() + 4; x < area.right() - 4; x += 3) {
+        const double graus = g->xAxis->pixelToCoord(x);
+        const double v = valor(graus);
+        if ((graus > -10 && graus < 60) || std::abs(v) > 15 ||
+            std::abs(std::remainder(graus - 90, 180)) < 10)
+            continue;
+        const int y = static_cast<int>(std::round(g->yAxis->coordToPixel(v)));
+        ++daCurva[img.pixel(x, y)];
+    }
+    QVERIFY(!daCurva.isEmpty());
+    const QColor curva = QColor::fromRgb(std::max_element(daCurva.cbegin(), daCurva.cend()).key());
+    QVERIFY2(contraste(curva, fundo) >= 3, qPrintable(QStringLiteral("the curve %1: %2 to 1")
+                                                          .arg(curva.name())
+                                                          .arg(contraste(curva, fundo))));
+    // The cursor's line at the last angle shown, 50 degrees, and a recorded point before it.
+    const int cursor = static_cast<int>(std::round(g->xAxis->coordToPixel(50)));
+    const QColor doCursor = img.pixelColor(cursor, area.top() + 2);
+    QVERIFY2(contraste(doCursor, fundo) >= 3, qPrintable(doCursor.name()));
+    const int noPonto = static_cast<int>(std::round(g->xAxis->coordToPixel(40)));
+    const QColor ponto =
+        img.pixelColor(noPonto, static_cast<int>(std::round(g->yAxis->coordToPixel(valor(40)))));
+    QVERIFY2(luminancia(ponto) < luminancia(curva) && contraste(ponto, curva) >= 1.5,
+             qPrintable(ponto.name() + " over " + curva.name()));
+    if (!tangente)
+        return;
+    // The asymptotes' dashes, at 90 and -90 degrees.
+    for (const double polo : {-90.0, 90.0}) {
+        const int x = static_cast<int>(std::round(g->xAxis->coordToPixel(polo)));
+        QColor escura = fundo;
+        for (int y = area.top() + 2; y < area.bottom() - 2; ++y) {
+            if (luminancia(img.pixelColor(x, y)) < luminancia(escura))
+                escura = img.pixelColor(x, y);
+        }
+        QVERIFY2(contraste(escura, fundo) >= 3, qPrintable(escura.name()));
+    }
 }
 
 void TesteAngulo::trechosQuebramNoSaltoENoPolo_data()

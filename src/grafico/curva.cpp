@@ -16,12 +16,6 @@ namespace {
 // Far beyond any plot, and well within what a painter takes: a value near a pole.
 constexpr double foraDaVista = 1e5;
 
-QColor clara(QColor cor)
-{
-    const auto clarear = [](int c) { return c + (255 - c) * 13 / 20; };
-    return QColor(clarear(cor.red()), clarear(cor.green()), clarear(cor.blue()));
-}
-
 } // namespace
 
 // Joined points become one polyline; a point joined to neither neighbour, a dot.
@@ -61,13 +55,13 @@ CurvaDoAngulo::CurvaDoAngulo(QCustomPlot *plot, Funcao funcao, const Serie &seri
 {
 }
 
-void CurvaDoAngulo::usarCaneta(const QPen &caneta, double fator)
+void CurvaDoAngulo::usarCores(const QPen &caneta, QColor daFuncao, QColor dosPolos, double fator)
 {
     fatorDaEscala = fator;
     canetaDosPontos = caneta;
     canetaDaFuncao = caneta;
-    canetaDaFuncao.setColor(clara(caneta.color()));
-    canetaDosPolos = QPen(Qt::gray, caneta.widthF(), Qt::DashLine);
+    canetaDaFuncao.setColor(daFuncao);
+    canetaDosPolos = QPen(dosPolos, caneta.widthF(), Qt::DashLine);
     canetaDoCursor = QPen(QColor(64, 64, 64), caneta.widthF());
 }
 

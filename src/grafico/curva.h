@@ -20,8 +20,9 @@ class CurvaDoAngulo : public QCPLayerable
 public:
     // Point i of the series lies at angle i of `angulos`.
     CurvaDoAngulo(QCustomPlot *plot, Funcao funcao, const Serie &serie, const Historico &angulos);
-    // The series' pen, and design pixels per pixel for the marker's size.
-    void usarCaneta(const QPen &caneta, double fator);
+    // The series' pen for the recorded points, the whole curve's and the asymptotes' colours,
+    // and design pixels per pixel for the marker's size.
+    void usarCores(const QPen &caneta, QColor daFuncao, QColor dosPolos, double fator);
     // The series and the angles were cleared.
     void limpar();
 

@@ -1,5 +1,6 @@
 #include "grafico.h"
 
+#include "contraste.h"
 #include "eixos.h"
 #include "formatos.h"
 #include "marcasDoAngulo.h"
@@ -58,8 +59,8 @@ Grafico::Grafico(const QString &nomeDaSerie, QColor cor, Funcao funcao, double l
                  const Historico &angulos, QWidget *pai)
     : QCustomPlot(pai), serieDoGrafico(new Serie(cor, xAxis, yAxis)), marcas(new Marcas),
       angulos(angulos), curva(new CurvaDoAngulo(this, funcao, *serieDoGrafico, angulos)),
-      marcasDoAngulo(new MarcasDoAngulo(xAxis)), moldura(new Moldura(this)), limite(limite),
-      retanguloDeAmpliacao(new QRubberBand(QRubberBand::Rectangle, this))
+      marcasDoAngulo(new MarcasDoAngulo(xAxis)), moldura(new Moldura(this)), corDaFuncao(cor),
+      limite(limite), retanguloDeAmpliacao(new QRubberBand(QRubberBand::Rectangle, this))
 {
     // It paints every pixel of its area: nothing beneath it needs repainting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -121,8 +122,7 @@ void Grafico::escalar(double fator, const QFont &fonte)
         eixo->setPadding(medida(5));
         eixo->grid()->setPen(caneta(Qt::gray, traco, razaoDasCanetas, Qt::DotLine));
     }
-    serieDoGrafico->setPen(caneta(serieDoGrafico->pen().color(), traco, razaoDasCanetas));
-    curva->usarCaneta(serieDoGrafico->pen(), fator);
+    usarCores();
     // The frame, where a value at an end of the range lies.
     folgaDosPontos = std::max(1, traco);
     moldura->usarLargura(std::max(1, traco));
@@ -159,9 +159,28 @@ void Grafico::limpar()
 }
 
 // Off, the chart is as it was before: its points' axis, following as it did, unzoomed.
+// What a projector still shows of a line: the usual 3 to 1 of graphics against their
+// background. Against the angle the whole curve is as light as it can be and still show, and
+// the recorded points, as the series, as dark as they must be to stand out from it by half
+// that again.
+void Grafico::usarCores()
+{
+    constexpr double contrasteDasLinhas = 3;
+    constexpr double pontosSobreACurva = 1.5;
+    const QColor fundo = mBackgroundBrush.color();
+    const QColor clara = clareadaAte(corDaFuncao, fundo, contrasteDasLinhas);
+    const QColor daSerie =
+        contraOAngulo ? escurecidaAte(corDaFuncao, clara, pontosSobreACurva) : corDaFuncao;
+    serieDoGrafico->setPen(
+        caneta(daSerie, static_cast<int>(std::lround(fatorDaEscala)), razaoDasCanetas));
+    curva->usarCores(serieDoGrafico->pen(), clara,
+                     clareadaAte(Qt::black, fundo, contrasteDasLinhas), fatorDaEscala);
+}
+
 void Grafico::usarAngulo(bool ligado)
 {
     contraOAngulo = ligado;
+    usarCores();
     xAxis->setTicker(ligado ? marcasDoAngulo.staticCast<QCPAxisTicker>()
                             : marcas.staticCast<QCPAxisTicker>());
     serieDoGrafico->setVisible(!ligado);

@@ -54,6 +54,7 @@ protected:
 private:
     class Marcas;
 
+    void usarCores();
     void seguirPontos();
     void seguirAngulo();
     QRect zonaDosPontos() const;
@@ -71,6 +72,8 @@ private:
     Moldura *moldura;
     EixosFixos *eixosFixos = nullptr;
     EixosFixos *gradeFixa = nullptr;
+    // The function's colour, which the series has in the design.
+    QColor corDaFuncao;
     const double limite;
     double fatorDaEscala = 1;
     qreal razaoDasCanetas = 1;
