@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QProcess>
@@ -92,6 +93,11 @@ private slots:
     void programaRecusaOQueNaoConhece_data();
     void programaRecusaOQueNaoConhece();
     void programaGuardaNoLugarDeCostume();
+    void respondeSemTela_data();
+    void respondeSemTela();
+    void muitasDesconhecidasDepressa();
+    void controlesMostradosEscapados_data();
+    void controlesMostradosEscapados();
 
 private:
     // A window as the program opens one: made, its set-up remembered, shown. `antes` runs
@@ -158,11 +164,14 @@ private:
         return QSettings(arquivoDePreferencias(), QSettings::IniFormat).value(chave).toString();
     }
     // The real program, with its settings in this test's folder.
-    QProcess *programa(const QStringList &argumentos)
+    QProcess *programa(const QStringList &argumentos,
+                       const std::function<void(QProcessEnvironment &)> &mudar = {})
     {
         auto *processo = new QProcess(this);
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), config->path());
+        if (mudar)
+            mudar(ambiente);
         processo->setProcessEnvironment(ambiente);
         processo->start(QStringLiteral(QUELVARO_PROGRAMA), argumentos);
         return processo;
@@ -637,6 +646,91 @@ void TestePreferencias::programaGuardaNoLugarDeCostume()
     QCOMPARE(lido("opcoes/acaoRadianos"), "false");
     QCOMPARE(lido("janela/largura"), "792");
     QCOMPARE(processo->state(), QProcess::Running);
+}
+
+void TestePreferencias::respondeSemTela_data()
+{
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("saida");
+    QTest::addColumn<QString>("erro");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Uso: quelvaro [opções]\n"
+                            << QString();
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "quelvaro " QUELVARO_VERSAO "\n"
+                               << QString();
+    QTest::newRow("desconhecida") << QStringList{"--graus"} << 1 << QString()
+                                  << "quelvaro: opção desconhecida: --graus\n";
+    QTest::newRow("valor numa opção que não tem")
+        << QStringList{"--padrao=sim"} << 1 << QString() << "quelvaro: valor inesperado";
+}
+
+// Without a display, as over ssh or in a script: what needs no window is answered, in
+// Portuguese, naming the program by its name rather than its path.
+void TestePreferencias::respondeSemTela()
+{
+    QFETCH(QStringList, argumentos);
+    QFETCH(int, status);
+    QFETCH(QString, saida);
+    QFETCH(QString, erro);
+    QProcess *processo = programa(argumentos, [](QProcessEnvironment &ambiente) {
+        ambiente.remove(QStringLiteral("DISPLAY"));
+        ambiente.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    });
+    QVERIFY(processo->waitForFinished(30000));
+    QCOMPARE(processo->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(processo->exitCode(), status);
+    const QString naSaida = QString::fromUtf8(processo->readAllStandardOutput());
+    const QString noErro = QString::fromUtf8(processo->readAllStandardError());
+    QVERIFY2(saida.isEmpty() ? naSaida.isEmpty() : naSaida.startsWith(saida), qPrintable(naSaida));
+    QVERIFY2(erro.isEmpty() ? noErro.isEmpty() : noErro.startsWith(erro), qPrintable(noErro));
+    QVERIFY(!naSaida.contains(QStringLiteral(QUELVARO_PROGRAMA)));
+}
+
+// Each unknown one named, in a time that grows with their number, not with its square.
+void TestePreferencias::muitasDesconhecidasDepressa()
+{
+    QStringList argumentos{"quelvaro"};
+    for (int i = 0; i < 30000; ++i)
+        argumentos << QStringLiteral("--x%1").arg(i);
+    QElapsedTimer relogio;
+    relogio.start();
+    const LinhaDeComando linha = lerLinhaDeComando(argumentos);
+    const qint64 levou = relogio.elapsed();
+    QCOMPARE(linha.pedido, Pedido::Erro);
+    QVERIFY(linha.texto.contains("opções desconhecidas: --x0, --x1, "));
+    QVERIFY(linha.texto.contains(", --x29999\n"));
+    QVERIFY2(levou < 1000, qPrintable(QStringLiteral("%1 ms").arg(levou)));
+}
+
+void TestePreferencias::controlesMostradosEscapados_data()
+{
+    QTest::addColumn<QString>("argumento");
+    QTest::addColumn<QString>("mostrado");
+    QTest::newRow("cor numa opção") << "--\x1b[31mvermelha"
+                                    << "--\\x1b[31mvermelha";
+    QTest::newRow("título da janela num argumento")
+        << "\x1b]0;invadido\x07"
+        << "argumento inesperado: \\x1b]0;invadido\\x07";
+    QTest::newRow("linha nova numa opção") << "--a\nb"
+                                           << "--a\\x0ab";
+    QTest::newRow("controle C1") << QString("--c") + QChar(0x9b) + "2J"
+                                 << "--c\\x9b2J";
+}
+
+// A terminal shows what was typed rather than obeying it: no control character reaches it.
+void TestePreferencias::controlesMostradosEscapados()
+{
+    QFETCH(QString, argumento);
+    QFETCH(QString, mostrado);
+    const LinhaDeComando linha = lerLinhaDeComando({"quelvaro", argumento});
+    QCOMPARE(linha.pedido, Pedido::Erro);
+    QVERIFY2(linha.texto.contains(mostrado), qPrintable(linha.texto));
+    for (const QChar c : linha.texto) {
+        if (c != QLatin1Char('\n'))
+            QVERIFY2(c.category() != QChar::Other_Control, qPrintable(linha.texto));
+    }
 }
 
 QTEST_MAIN(TestePreferencias)
