@@ -1,5 +1,6 @@
 // Aula de Quelvaro: the trigonometric circle, animated, for the classroom.
 #include "linhaDeComando.h"
+#include "lugarDoPreparo.h"
 #include "traducao.h"
 #include "unPrincipal.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("Quelvaro"));
     QCoreApplication::setApplicationName(QStringLiteral("quelvaro"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUELVARO_VERSAO));
+    seguirAsRegrasDoXdg();
     // Before the window system starts: the help, the version and a refusal need no display.
     const LinhaDeComando linha = lerLinhaDeComando(argumentosDe(argc, argv));
     if (linha.pedido != LinhaDeComando::Pedido::Abrir)
