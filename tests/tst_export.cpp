@@ -32,6 +32,8 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(Situacao)
 
@@ -67,6 +69,9 @@ private slots:
     void arquivoCortadoNaoEhSalvo_data();
     void arquivoCortadoNaoEhSalvo();
     void dialogoVoltaAUltimaPasta();
+    void nomeLongoSobrescrito_data();
+    void nomeLongoSobrescrito();
+    void salvarMortoDeixaSoOculto();
 
 private:
     // What the next save dialog showed and how many ticks ran behind it; it is answered with
@@ -873,6 +878,86 @@ void TesteExportacao::dialogoVoltaAUltimaPasta()
     visto = responderProximoDialogo("mais.csv");
     acao("acaoSalvarDados")->trigger();
     QCOMPARE(visto->pasta, outra.absolutePath());
+}
+
+void TesteExportacao::nomeLongoSobrescrito_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::newRow("curto") << 9;
+    QTest::newRow("249 bytes") << 249;
+    QTest::newRow("252 bytes") << 252;
+    QTest::newRow("255 bytes, o máximo") << 255;
+}
+
+// Any name that can be made can be written over, whole, with nothing left beside it.
+void TesteExportacao::nomeLongoSobrescrito()
+{
+    QFETCH(int, bytes);
+    QTemporaryDir longa;
+    QVERIFY(longa.isValid());
+    // Two bytes each but the dot and extension, as in a Portuguese name.
+    QString nome = QString(bytes - 4, QLatin1Char('a')) + QStringLiteral(".csv");
+    if (bytes > 100)
+        nome = QString((bytes - 4) / 2, QChar(0xe7)) + QString((bytes - 4) % 2, 'a') + ".csv";
+    QCOMPARE(nome.toUtf8().size(), bytes);
+    const QString caminho = longa.filePath(nome);
+    QFile velho(caminho);
+    QVERIFY2(velho.open(QIODevice::WriteOnly), qPrintable(velho.errorString()));
+    velho.write("velho\n");
+    velho.close();
+    QCOMPARE(
+        gravarLinhas(caminho, 2, [](std::size_t i) { return QStringLiteral("linha %1\n").arg(i); }),
+        QString());
+    QFile novo(caminho);
+    QVERIFY(novo.open(QIODevice::ReadOnly));
+    QCOMPARE(novo.readAll(), QByteArray("linha 0\nlinha 1\n"));
+    QCOMPARE(QDir(longa.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{nome});
+}
+
+// A save ended mid-way leaves the file as it was, and beside it only a hidden file a user can
+// tell for the program's, which the next save of that name removes.
+void TesteExportacao::salvarMortoDeixaSoOculto()
+{
+    QTemporaryDir morta;
+    QVERIFY(morta.isValid());
+    const QString caminho = morta.filePath("dados.csv");
+    QFile velho(caminho);
+    QVERIFY(velho.open(QIODevice::WriteOnly));
+    velho.write("velho\n");
+    velho.close();
+    const auto linha = [](std::size_t i) { return QString::number(i) + ";0,5;0,25\n"; };
+    const pid_t filho = fork();
+    QVERIFY(filho >= 0);
+    if (filho == 0) {
+        // Killed after whole blocks went to the disk, as by a power cut.
+        gravarLinhas(caminho, 40000, [&](std::size_t i) {
+            if (i == 30000)
+                std::raise(SIGKILL);
+            return linha(i);
+        });
+        std::_Exit(0);
+    }
+    int estado = 0;
+    QCOMPARE(waitpid(filho, &estado, 0), filho);
+    QVERIFY(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL);
+    QFile mesmo(caminho);
+    QVERIFY(mesmo.open(QIODevice::ReadOnly));
+    QCOMPARE(mesmo.readAll(), QByteArray("velho\n"));
+    mesmo.close();
+    const auto tudo = [&] {
+        return QDir(morta.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    QStringList sobras = tudo();
+    sobras.removeOne("dados.csv");
+    QCOMPARE(sobras.size(), 1);
+    QVERIFY2(sobras.first().startsWith(".quelvaro-"), qPrintable(sobras.first()));
+    QVERIFY(sobras.first().size() <= 32);
+    QVERIFY(QFileInfo(morta.filePath(sobras.first())).size() > 65536);
+
+    QCOMPARE(gravarLinhas(caminho, 3, linha), QString());
+    QCOMPARE(tudo(), QStringList{"dados.csv"});
 }
 
 QTEST_MAIN(TesteExportacao)

@@ -8,18 +8,33 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
+#include <cstring>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,10 +79,102 @@ QList<QAction *> opcoesDe(const QWidget &janela)
 
 using Pedido = LinhaDeComando::Pedido;
 
+// What stands at a path, its link not followed: its kind, its device's numbers, a link's target.
+struct Coisa
+{
+    mode_t tipo = 0;
+    dev_t dispositivo = 0;
+    QString alvo = {};
+    bool operator==(const Coisa &) const = default;
+};
+
+Coisa coisaEm(const QString &caminho)
+{
+    struct stat estado = {};
+    if (lstat(QFile::encodeName(caminho).constData(), &estado) != 0)
+        return {};
+    return {.tipo = static_cast<mode_t>(estado.st_mode & S_IFMT),
+            .dispositivo = S_ISCHR(estado.st_mode) ? estado.st_rdev : 0,
+            .alvo = QFileInfo(caminho).symLinkTarget()};
+}
+
+char *toString(const Coisa &c)
+{
+    return QTest::toString(QStringLiteral("tipo %1, dispositivo %2, alvo %3")
+                               .arg(c.tipo, 0, 8)
+                               .arg(c.dispositivo)
+                               .arg(c.alvo));
+}
+
+// The test's own: a character device as /dev/null is, a socket, a FIFO, a folder.
+bool fazer(const QString &tipo, const QString &caminho)
+{
+    const QByteArray nome = QFile::encodeName(caminho);
+    if (tipo == QLatin1String("dispositivo"))
+        return mknod(nome.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    if (tipo == QLatin1String("fifo"))
+        return mkfifo(nome.constData(), 0600) == 0;
+    if (tipo == QLatin1String("pasta"))
+        return QDir().mkpath(caminho);
+    if (tipo == QLatin1String("socket")) {
+        sockaddr_un endereco = {};
+        endereco.sun_family = AF_UNIX;
+        if (nome.size() >= static_cast<qsizetype>(sizeof endereco.sun_path))
+            return false;
+        std::memcpy(endereco.sun_path, nome.constData(), nome.size());
+        const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool feito = bind(s, reinterpret_cast<sockaddr *>(&endereco), sizeof endereco) == 0;
+        close(s);
+        return feito;
+    }
+    return tipo == QLatin1String("nada");
+}
+
+// A reader blocked opening a FIFO is let go, after a second, by a writer that opens and closes
+// it at once, so that a test of what hangs fails rather than hangs.
+class Soltador
+{
+public:
+    explicit Soltador(const QString &fifo)
+        : fio([nome = QFile::encodeName(fifo)](std::stop_token parar) {
+              const auto inicio = std::chrono::steady_clock::now();
+              while (!parar.stop_requested()) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                  if (std::chrono::steady_clock::now() - inicio < std::chrono::milliseconds(1500))
+                      continue;
+                  if (const int d = open(nome.constData(), O_WRONLY | O_NONBLOCK); d >= 0)
+                      close(d);
+              }
+          })
+    {
+    }
+
+private:
+    std::jthread fio;
+};
+
+// What `fazer` writes on the standard error.
+QString erroDe(const std::function<void()> &fazer)
+{
+    QTemporaryFile arquivo;
+    if (!arquivo.open())
+        return QStringLiteral("(no temporary file)");
+    std::fflush(stderr);
+    const int antes = dup(STDERR_FILENO);
+    dup2(arquivo.handle(), STDERR_FILENO);
+    fazer();
+    std::fflush(stderr);
+    dup2(antes, STDERR_FILENO);
+    close(antes);
+    arquivo.seek(0);
+    return QString::fromUtf8(arquivo.readAll());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Visto)
 Q_DECLARE_METATYPE(LinhaDeComando::Pedido)
+Q_DECLARE_METATYPE(Coisa)
 
 class TestePreferencias : public QObject
 {
@@ -92,6 +199,21 @@ private slots:
     void programaRecusaOQueNaoConhece_data();
     void programaRecusaOQueNaoConhece();
     void programaGuardaNoLugarDeCostume();
+    void respondeSemTela_data();
+    void respondeSemTela();
+    void muitasDesconhecidasDepressa();
+    void controlesMostradosEscapados_data();
+    void controlesMostradosEscapados();
+    void caminhoQueNaoEhArquivo_data();
+    void caminhoQueNaoEhArquivo();
+    void linkParaArquivoComum();
+    void travaDeixadaNaoAtrasa_data();
+    void travaDeixadaNaoAtrasa();
+    void copiasDeixadasSaoRemovidas();
+    void duasJanelasGuardamCadaUmaOQueMudou();
+    void avisaQuandoNadaSeGuarda_data();
+    void avisaQuandoNadaSeGuarda();
+    void pastaRelativaIgnorada();
 
 private:
     // A window as the program opens one: made, its set-up remembered, shown. `antes` runs
@@ -158,11 +280,16 @@ private:
         return QSettings(arquivoDePreferencias(), QSettings::IniFormat).value(chave).toString();
     }
     // The real program, with its settings in this test's folder.
-    QProcess *programa(const QStringList &argumentos)
+    QProcess *programa(const QStringList &argumentos,
+                       const std::function<void(QProcessEnvironment &)> &mudar = {},
+                       const QString &pastaDeTrabalho = {})
     {
         auto *processo = new QProcess(this);
+        processo->setWorkingDirectory(pastaDeTrabalho);
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), config->path());
+        if (mudar)
+            mudar(ambiente);
         processo->setProcessEnvironment(ambiente);
         processo->start(QStringLiteral(QUELVARO_PROGRAMA), argumentos);
         return processo;
@@ -177,6 +304,18 @@ private:
                               "[pastas]\nimagens=%1\ndados=%2\n")
             .arg(pastas.filePath("imagens"), pastas.filePath("dados"))
             .toUtf8();
+    }
+    Visto desenho() const
+    {
+        return {.pastaDasImagens = imagensDoDesenho, .pastaDosDados = dadosDoDesenho};
+    }
+    // Opened and shown, in how many milliseconds.
+    qint64 abrirMedindo(bool doPadrao = false)
+    {
+        QElapsedTimer relogio;
+        relogio.start();
+        abrir(doPadrao);
+        return QTest::qWaitForWindowExposed(janela.get()) ? relogio.elapsed() : -1;
     }
     Visto bom() const
     {
@@ -642,6 +781,357 @@ void TestePreferencias::programaGuardaNoLugarDeCostume()
     QCOMPARE(lido("opcoes/acaoRadianos"), "false");
     QCOMPARE(lido("janela/largura"), "792");
     QCOMPARE(processo->state(), QProcess::Running);
+}
+
+void TestePreferencias::respondeSemTela_data()
+{
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("saida");
+    QTest::addColumn<QString>("erro");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Uso: quelvaro [opções]\n"
+                            << QString();
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "quelvaro " QUELVARO_VERSAO "\n"
+                               << QString();
+    QTest::newRow("desconhecida") << QStringList{"--graus"} << 1 << QString()
+                                  << "quelvaro: opção desconhecida: --graus\n";
+    QTest::newRow("valor numa opção que não tem")
+        << QStringList{"--padrao=sim"} << 1 << QString() << "quelvaro: valor inesperado";
+}
+
+// Without a display, as over ssh or in a script: what needs no window is answered, in
+// Portuguese, naming the program by its name rather than its path.
+void TestePreferencias::respondeSemTela()
+{
+    QFETCH(QStringList, argumentos);
+    QFETCH(int, status);
+    QFETCH(QString, saida);
+    QFETCH(QString, erro);
+    QProcess *processo = programa(argumentos, [](QProcessEnvironment &ambiente) {
+        ambiente.remove(QStringLiteral("DISPLAY"));
+        ambiente.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    });
+    QVERIFY(processo->waitForFinished(30000));
+    QCOMPARE(processo->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(processo->exitCode(), status);
+    const QString naSaida = QString::fromUtf8(processo->readAllStandardOutput());
+    const QString noErro = QString::fromUtf8(processo->readAllStandardError());
+    QVERIFY2(saida.isEmpty() ? naSaida.isEmpty() : naSaida.startsWith(saida), qPrintable(naSaida));
+    QVERIFY2(erro.isEmpty() ? noErro.isEmpty() : noErro.startsWith(erro), qPrintable(noErro));
+    QVERIFY(!naSaida.contains(QStringLiteral(QUELVARO_PROGRAMA)));
+}
+
+// Each unknown one named, in a time that grows with their number, not with its square.
+void TestePreferencias::muitasDesconhecidasDepressa()
+{
+    QStringList argumentos{"quelvaro"};
+    for (int i = 0; i < 30000; ++i)
+        argumentos << QStringLiteral("--x%1").arg(i);
+    QElapsedTimer relogio;
+    relogio.start();
+    const LinhaDeComando linha = lerLinhaDeComando(argumentos);
+    const qint64 levou = relogio.elapsed();
+    QCOMPARE(linha.pedido, Pedido::Erro);
+    QVERIFY(linha.texto.contains("opções desconhecidas: --x0, --x1, "));
+    QVERIFY(linha.texto.contains(", --x29999\n"));
+    QVERIFY2(levou < 1000, qPrintable(QStringLiteral("%1 ms").arg(levou)));
+}
+
+void TestePreferencias::controlesMostradosEscapados_data()
+{
+    QTest::addColumn<QString>("argumento");
+    QTest::addColumn<QString>("mostrado");
+    QTest::newRow("cor numa opção") << "--\x1b[31mvermelha"
+                                    << "--\\x1b[31mvermelha";
+    QTest::newRow("título da janela num argumento")
+        << "\x1b]0;invadido\x07"
+        << "argumento inesperado: \\x1b]0;invadido\\x07";
+    QTest::newRow("linha nova numa opção") << "--a\nb"
+                                           << "--a\\x0ab";
+    QTest::newRow("controle C1") << QString("--c") + QChar(0x9b) + "2J"
+                                 << "--c\\x9b2J";
+}
+
+// A terminal shows what was typed rather than obeying it: no control character reaches it.
+void TestePreferencias::controlesMostradosEscapados()
+{
+    QFETCH(QString, argumento);
+    QFETCH(QString, mostrado);
+    const LinhaDeComando linha = lerLinhaDeComando({"quelvaro", argumento});
+    QCOMPARE(linha.pedido, Pedido::Erro);
+    QVERIFY2(linha.texto.contains(mostrado), qPrintable(linha.texto));
+    for (const QChar c : linha.texto) {
+        if (c != QLatin1Char('\n'))
+            QVERIFY2(c.category() != QChar::Other_Control, qPrintable(linha.texto));
+    }
+}
+
+void TestePreferencias::caminhoQueNaoEhArquivo_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<bool>("porUmLink");
+    QTest::addColumn<bool>("padrao");
+    for (const char *tipo : {"fifo", "dispositivo", "socket", "pasta"}) {
+        for (const bool link : {false, true}) {
+            for (const bool padrao : {false, true})
+                QTest::addRow("%s%s%s", link ? "link para " : "", tipo,
+                              padrao ? " com --padrao" : "")
+                    << QString::fromLatin1(tipo) << link << padrao;
+        }
+    }
+    QTest::newRow("link para o que não existe") << "nada" << true << false;
+}
+
+// Whatever stands at the file's place, it is neither read nor written, the design's values are
+// taken, and the window shows within a second.
+void TestePreferencias::caminhoQueNaoEhArquivo()
+{
+    QFETCH(QString, tipo);
+    QFETCH(bool, porUmLink);
+    QFETCH(bool, padrao);
+    const QString caminho = arquivoDePreferencias();
+    QVERIFY(QDir().mkpath(QFileInfo(caminho).absolutePath()));
+    const QString coisa = porUmLink ? config->filePath("coisa") : caminho;
+    QVERIFY2(fazer(tipo, coisa), qPrintable(coisa));
+    if (porUmLink)
+        QVERIFY(QFile::link(coisa, caminho));
+    const Coisa antes = coisaEm(caminho);
+    const Coisa alvoAntes = coisaEm(coisa);
+    const Soltador soltador(coisa);
+    const qint64 levou = abrirMedindo(padrao);
+    QVERIFY2(levou >= 0 && levou < 1000, qPrintable(QStringLiteral("%1 ms").arg(levou)));
+    controle<Setas>("UpDown1")->passo(+2);
+    QVERIFY(janela->close());
+    QCOMPARE(coisaEm(caminho), antes);
+    QCOMPARE(coisaEm(coisa), alvoAntes);
+    abrir();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    QCOMPARE(ver(), desenho());
+}
+
+// A link to a file is the user's choice: the file it points to is read and written through it.
+void TestePreferencias::linkParaArquivoComum()
+{
+    const QString caminho = arquivoDePreferencias();
+    QVERIFY(QDir().mkpath(QFileInfo(caminho).absolutePath()));
+    const QString alvo = config->filePath("meu.conf");
+    QFile arquivo(alvo);
+    QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(arquivoBom());
+    arquivo.close();
+    QVERIFY(QFile::link(alvo, caminho));
+    abrir();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    QCOMPARE(ver(), bom());
+    controle<Setas>("UpDown1")->passo(+2);
+    QCOMPARE(QSettings(alvo, QSettings::IniFormat).value("aula/passo").toString(), "5");
+    QCOMPARE(QFileInfo(caminho).symLinkTarget(), alvo);
+}
+
+void TestePreferencias::travaDeixadaNaoAtrasa_data()
+{
+    QTest::addColumn<QByteArray>("trava"); // null: as Qt writes one, of this very process
+    QTest::newRow("vazia") << QByteArray("");
+    QTest::newRow("de outra máquina") << QByteArray("4242\nquelvaro\noutra-maquina\n");
+    // Of a process that is running but holds it no more, as a killed run's whose number another
+    // run of the same program has taken.
+    QTest::newRow("de um processo que não a tem mais") << QByteArray();
+}
+
+// A lock left by a killed run neither delays the start nor keeps a change from being written.
+void TestePreferencias::travaDeixadaNaoAtrasa()
+{
+    QFETCH(QByteArray, trava);
+    const QString caminho = arquivoDePreferencias();
+    QVERIFY(QDir().mkpath(QFileInfo(caminho).absolutePath()));
+    if (trava.isNull()) {
+        const QString outra = config->filePath("outra.lock");
+        QLockFile comoOQtFaz(outra);
+        QVERIFY(comoOQtFaz.tryLock());
+        QFile feita(outra);
+        QVERIFY(feita.open(QIODevice::ReadOnly));
+        trava = feita.readAll();
+        QVERIFY(!trava.isEmpty());
+    }
+    QFile deixada(caminho + ".lock");
+    QVERIFY(deixada.open(QIODevice::WriteOnly));
+    deixada.write(trava);
+    deixada.close();
+    const qint64 levou = abrirMedindo();
+    QVERIFY2(levou >= 0 && levou < 1000, qPrintable(QStringLiteral("%1 ms").arg(levou)));
+    controle<Setas>("UpDown1")->passo(+2);
+    QCOMPARE(lido("aula/passo"), "3");
+    QVERIFY(!QFile::exists(caminho + ".lock"));
+}
+
+// The copies a killed write left beside the file go at the next write; a user's own stay.
+void TestePreferencias::copiasDeixadasSaoRemovidas()
+{
+    const QString caminho = arquivoDePreferencias();
+    const QDir pasta(QFileInfo(caminho).absolutePath());
+    QVERIFY(pasta.mkpath("."));
+    const QStringList copias{"quelvaro.conf.YWVMRc", "quelvaro.conf.aBcDeF",
+                             "quelvaro.conf.QqQqQq"};
+    const QStringList doUsuario{"quelvaro.conf", "quelvaro.conf.backup", "quelvaro.conf.antigo1",
+                                "quelvaro.conf.old"};
+    for (const QStringList &nomes : {copias, doUsuario}) {
+        for (const QString &nome : nomes) {
+            QFile arquivo(pasta.filePath(nome));
+            QVERIFY(arquivo.open(QIODevice::WriteOnly));
+            arquivo.write(arquivoBom());
+        }
+    }
+    abrir();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    QCOMPARE(ver(), bom());
+    QStringList esperados = doUsuario;
+    esperados.sort();
+    QCOMPARE(pasta.entryList(QDir::Files | QDir::Hidden), esperados);
+}
+
+// Each window writes what it changed alone: what another window or program changed meanwhile
+// stays, and the file holds the changes of both.
+void TestePreferencias::duasJanelasGuardamCadaUmaOQueMudou()
+{
+    abrir();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    std::unique_ptr<TForm1> primeira = std::move(janela);
+    abrir();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+    primeira->findChild<Setas *>("UpDown1")->passo(+2);
+    QCOMPARE(lido("aula/passo"), "3");
+    controle<Setas>("UpDown2")->passo(-3);
+    QCOMPARE(lido("aula/intervalo"), "70");
+    QCOMPARE(lido("aula/passo"), "3");
+    primeira->findChild<QAction *>("acaoAcompanhar")->trigger();
+    QCOMPARE(lido("opcoes/acaoAcompanhar"), "true");
+    QCOMPARE(lido("aula/intervalo"), "70");
+
+    // Another program's change, on the disk.
+    QFile arquivo(arquivoDePreferencias());
+    QVERIFY(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray conteudo = arquivo.readAll().replace("intervalo=70", "intervalo=1000");
+    arquivo.close();
+    QVERIFY(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    arquivo.write(conteudo);
+    arquivo.close();
+    controle<QAction>("acaoRadianos")->trigger();
+    QCOMPARE(lido("opcoes/acaoRadianos"), "true");
+    QCOMPARE(lido("aula/intervalo"), "1000");
+    QCOMPARE(lido("aula/passo"), "3");
+    QCOMPARE(lido("opcoes/acaoAcompanhar"), "true");
+    primeira->findChild<Setas *>("UpDown1")->passo(+1);
+    QVERIFY(janela->close());
+    QVERIFY(primeira->close());
+    QCOMPARE(lido("aula/intervalo"), "1000");
+    QCOMPARE(lido("aula/passo"), "4");
+    QCOMPARE(lido("opcoes/acaoRadianos"), "true");
+}
+
+void TestePreferencias::avisaQuandoNadaSeGuarda_data()
+{
+    QTest::addColumn<QString>("pasta");     // QSettings' folder, under the test's
+    QTest::addColumn<QString>("arquivoEm"); // a file made here, under the test's folder
+    QTest::addColumn<QString>("tipo");      // made at the settings file's place
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("tudo certo") << ""
+                                << ""
+                                << "nada"
+                                << "";
+    QTest::newRow("pasta no lugar do arquivo") << ""
+                                               << ""
+                                               << "pasta"
+                                               << "pasta";
+    QTest::newRow("FIFO no lugar do arquivo") << ""
+                                              << ""
+                                              << "fifo"
+                                              << "FIFO";
+    QTest::newRow("dispositivo no lugar do arquivo") << ""
+                                                     << ""
+                                                     << "dispositivo"
+                                                     << "dispositivo";
+    QTest::newRow("arquivo no lugar da pasta") << ""
+                                               << "Quelvaro"
+                                               << ""
+                                               << "“%1/Quelvaro” não é uma pasta";
+    QTest::newRow("casa dentro de um arquivo") << "casa/.config"
+                                               << "casa"
+                                               << ""
+                                               << "“%1/casa” não é uma pasta";
+}
+
+// Once, naming the file and why: on the standard error and at the foot of the F1 window.
+void TestePreferencias::avisaQuandoNadaSeGuarda()
+{
+    QFETCH(QString, pasta);
+    QFETCH(QString, arquivoEm);
+    QFETCH(QString, tipo);
+    QFETCH(QString, motivo);
+    const QString raiz = config->path();
+    if (!pasta.isEmpty()) {
+        for (auto formato : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(formato, QSettings::UserScope, config->filePath(pasta));
+    }
+    if (!arquivoEm.isEmpty()) {
+        QFile arquivo(config->filePath(arquivoEm));
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    }
+    const QString caminho =
+        QDir(pasta.isEmpty() ? raiz : config->filePath(pasta)).filePath("Quelvaro/quelvaro.conf");
+    if (!tipo.isEmpty()) {
+        QVERIFY(QDir().mkpath(QFileInfo(caminho).absolutePath()));
+        QVERIFY(fazer(tipo, caminho));
+    }
+    const Soltador soltador(caminho);
+    QString foot;
+    const QString erro = erroDe([&] {
+        abrir();
+        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+        controle<Setas>("UpDown1")->passo(+2);
+        controle<QAction>("acaoAcompanhar")->trigger();
+        controle<QAction>("acaoAtalhos")->trigger();
+        auto *atalhos = controle<QDialog>("JanelaDeAtalhos");
+        QVERIFY(atalhos);
+        auto *aviso = atalhos->findChild<QLabel *>("AvisoDosAtalhos");
+        foot = aviso ? aviso->text() : QString();
+        QVERIFY(janela->close());
+    });
+    if (motivo.isEmpty()) {
+        QCOMPARE(erro, QString());
+        QCOMPARE(foot, QString());
+        return;
+    }
+    const QString frase =
+        QStringLiteral("Não será possível guardar o preparo desta aula em “%1”: ").arg(caminho);
+    QVERIFY2(foot.startsWith(frase), qPrintable(foot));
+    QVERIFY2(foot.contains(motivo.arg(raiz)), qPrintable(foot));
+    QCOMPARE(erro, QStringLiteral("quelvaro: ") + foot + QLatin1Char('\n'));
+}
+
+// Not the current folder's, as the XDG rules say: the home folder's .config.
+void TestePreferencias::pastaRelativaIgnorada()
+{
+    QVERIFY(QDir(config->path()).mkpath("casa") && QDir(config->path()).mkpath("aqui"));
+    QProcess *processo = programa(
+        {},
+        [this](QProcessEnvironment &ambiente) {
+            ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("relativa"));
+            ambiente.insert(QStringLiteral("HOME"), config->filePath("casa"));
+        },
+        config->filePath("aqui"));
+    const auto encerrar = qScopeGuard([processo] {
+        processo->kill();
+        processo->waitForFinished();
+    });
+    QVERIFY(processo->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QFile::exists(config->filePath("casa/.config/Quelvaro/quelvaro.conf")) ||
+            QFile::exists(config->filePath("aqui/relativa/Quelvaro/quelvaro.conf")),
+        20000);
+    QVERIFY(QFile::exists(config->filePath("casa/.config/Quelvaro/quelvaro.conf")));
+    QVERIFY(!QDir(config->filePath("aqui/relativa")).exists());
 }
 
 QTEST_MAIN(TestePreferencias)

@@ -125,7 +125,7 @@ QGridLayout *grade(int espaco)
 } // namespace
 
 QDialog *criarJanelaDeAtalhos(QWidget *pai, const QList<QAction *> &acoes, const QFont &fonte,
-                              double escala)
+                              double escala, const QString &aviso)
 {
     auto *janela = new QDialog(pai);
     janela->setObjectName(QStringLiteral("JanelaDeAtalhos"));
@@ -157,6 +157,12 @@ QDialog *criarJanelaDeAtalhos(QWidget *pai, const QList<QAction *> &acoes, const
     tudo->setContentsMargins(margem, margem, margem, margem);
     tudo->setSpacing(espaco);
     tudo->addLayout(colunas);
+    if (!aviso.isEmpty()) {
+        QLabel *rodape = texto(aviso);
+        rodape->setObjectName(QStringLiteral("AvisoDosAtalhos"));
+        rodape->setWordWrap(true);
+        tudo->addWidget(rodape);
+    }
     tudo->addWidget(botoes);
     // Never smaller than all it lists.
     tudo->setSizeConstraint(QLayout::SetFixedSize);

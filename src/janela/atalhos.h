@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 class QAction;
 class QDialog;
@@ -10,6 +11,6 @@ class QFont;
 class QWidget;
 
 // Non-modal over `pai`, gone once closed; its text in `fonte`, its spacing `escala` window
-// pixels per design pixel.
+// pixels per design pixel; `aviso`, if any, at its foot.
 QDialog *criarJanelaDeAtalhos(QWidget *pai, const QList<QAction *> &acoes, const QFont &fonte,
-                              double escala);
+                              double escala, const QString &aviso = {});

@@ -1,5 +1,6 @@
 #include "gravacao.h"
 
+#include "gravacaoInteira.h"
 #include "repasse.h"
 
 #include <QBuffer>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QWidget>
 #include <qcustomplot.h>
@@ -42,48 +42,22 @@ void pintarSvg(QIODevice *arquivo, const QWidget &widget, const Pintura &pintar)
     pintar(&repasse);
 }
 
-QString motivoDe(const QString &caminho, const QFileDevice &arquivo)
+QString motivoDe(const QString &caminho, const GravacaoInteira &arquivo)
 {
     const QFileInfo pasta(QFileInfo(caminho).absolutePath());
     return motivoDaFalha(QDir::toNativeSeparators(pasta.filePath()),
                          {.pastaExiste = pasta.exists(),
                           .pastaGravavel = pasta.isWritable(),
-                          .erro = arquivo.error(),
-                          .doSistema = arquivo.errorString()});
+                          .erro = arquivo.erro(),
+                          .doSistema = arquivo.doSistema()});
 }
-
-// A write may take only part of a block, as on a disk that fills up: the rest is written again
-// until the system says why it cannot, rather than a cut file being taken for a whole one.
-bool escreverInteiro(QSaveFile &arquivo, const QByteArray &bloco)
-{
-    for (qsizetype feito = 0; feito < bloco.size();) {
-        const qint64 escritos = arquivo.write(bloco.constData() + feito, bloco.size() - feito);
-        if (escritos <= 0)
-            return false;
-        feito += escritos;
-    }
-    return true;
-}
-
-QString desistir(QSaveFile &arquivo, const QString &caminho)
-{
-    QString motivo = motivoDe(caminho, arquivo);
-    arquivo.cancelWriting();
-    return motivo;
-}
-
-// Unbuffered, so that every write says what it wrote: a buffered one's last part fails unheard
-// as the file is committed.
-constexpr QIODevice::OpenMode paraGravar = QIODevice::WriteOnly | QIODevice::Unbuffered;
 
 QString gravarInteiro(const QString &caminho, const QByteArray &dados)
 {
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(paraGravar))
+    GravacaoInteira arquivo(caminho);
+    if (!arquivo.abrir() || !arquivo.escrever(dados) || !arquivo.concluir())
         return motivoDe(caminho, arquivo);
-    if (!escreverInteiro(arquivo, dados))
-        return desistir(arquivo, caminho);
-    return arquivo.commit() ? QString() : motivoDe(caminho, arquivo);
+    return {};
 }
 
 // Made in memory, then written whole: a painter does not say when its device failed.
@@ -168,17 +142,17 @@ QString gravarGrafico(QCustomPlot *grafico, const QString &caminho, qreal razao)
 QString gravarLinhas(const QString &caminho, std::size_t quantas,
                      const std::function<QString(std::size_t)> &linha)
 {
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(paraGravar))
+    GravacaoInteira arquivo(caminho);
+    if (!arquivo.abrir())
         return motivoDe(caminho, arquivo);
     QString bloco;
     for (std::size_t i = 0; i < quantas; ++i) {
         bloco += linha(i);
         if (bloco.size() < 65536 && i + 1 < quantas)
             continue;
-        if (!escreverInteiro(arquivo, bloco.toUtf8()))
-            return desistir(arquivo, caminho);
+        if (!arquivo.escrever(bloco.toUtf8()))
+            return motivoDe(caminho, arquivo);
         bloco.clear();
     }
-    return arquivo.commit() ? QString() : motivoDe(caminho, arquivo);
+    return arquivo.concluir() ? QString() : motivoDe(caminho, arquivo);
 }

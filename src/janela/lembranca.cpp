@@ -1,14 +1,18 @@
 #include "lembranca.h"
 
 #include "exportacao.h"
+#include "lugarDoPreparo.h"
 #include "opcoes.h"
 #include "setas.h"
 
 #include <QAction>
+#include <QDir>
 #include <QEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
+
+#include <cstdio>
 
 namespace {
 
@@ -44,7 +48,7 @@ Lembranca::Lembranca(QWidget *janela, Setas *passo, Setas *intervalo, Exportacao
 void Lembranca::lembrar(bool doPadrao)
 {
     if (doPadrao)
-        esquecerPreparo();
+        avisar(esquecerPreparo());
     else
         usarPreparo(
             lerPreparo(preparo(), {.passo = passo->limites(),
@@ -89,10 +93,25 @@ void Lembranca::usarPreparo(const Preparo &p)
     exportacao.usarPasta(Arquivo::Dados, p.pastaDosDados);
 }
 
-void Lembranca::guardar() const
+void Lembranca::guardar()
 {
-    if (lembrando)
-        gravarPreparo(preparo());
+    if (!lembrando)
+        return;
+    const Preparo agora = preparo();
+    if (const QString motivo = gravarPreparo(agora, guardado); !motivo.isEmpty())
+        avisar(motivo);
+    else
+        guardado = agora;
+}
+
+void Lembranca::avisar(const QString &motivo)
+{
+    if (motivo.isEmpty() || !porQueNao.isEmpty())
+        return;
+    porQueNao = QStringLiteral("Não será possível guardar o preparo desta aula em “%1”: %2.")
+                    .arg(QDir::toNativeSeparators(caminhoDoPreparo()), motivo);
+    std::fputs((QStringLiteral("quelvaro: ") + porQueNao + QLatin1Char('\n')).toLocal8Bit(),
+               stderr);
 }
 
 bool Lembranca::eventFilter(QObject *objeto, QEvent *evento)

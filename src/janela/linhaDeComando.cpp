@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSet>
 #include <QWidget>
 
 #include <algorithm>
@@ -12,8 +13,9 @@
 
 namespace {
 
-// Qt's own help and version options are in the user's language only where Qt's translations
-// are installed; these are always in the program's.
+// Its name rather than the path it was started by.
+const QString programa = QStringLiteral("quelvaro");
+
 const QCommandLineOption ajuda({QStringLiteral("h"), QStringLiteral("help")},
                                QStringLiteral("Mostra esta ajuda e sai."));
 const QCommandLineOption versao({QStringLiteral("v"), QStringLiteral("version")},
@@ -22,53 +24,130 @@ const QCommandLineOption padrao(
     QStringLiteral("padrao"),
     QStringLiteral("Começa como na primeira vez e esquece as opções, o passo, o intervalo, o "
                    "tamanho da janela e as pastas guardados."));
+const QString descricao =
+    QStringLiteral("Aula de Quelvaro: o círculo trigonométrico animado, com seno, cosseno e "
+                   "tangente, para a sala de aula. Guarda entre uma aula e outra as opções, o "
+                   "passo, o intervalo, o tamanho da janela e as pastas dos arquivos.");
 
-void prepararOpcoes(QCommandLineParser &leitor)
+// As a terminal's usual width leaves them.
+constexpr qsizetype larguraDaAjuda = 79;
+
+QList<QCommandLineOption> opcoesDaLinha()
 {
-    leitor.setApplicationDescription(
-        QStringLiteral("Aula de Quelvaro: o círculo trigonométrico animado, com seno, cosseno e "
-                       "tangente, para a sala de aula. Guarda entre uma aula e outra as opções, "
-                       "o passo, o intervalo, o tamanho da janela e as pastas dos arquivos."));
-    leitor.addOption(ajuda);
-    leitor.addOption(versao);
-    leitor.addOption(padrao);
+    QList<QCommandLineOption> todas{ajuda, versao, padrao};
     for (const Opcao &o : opcoes()) {
         if (o.naLinhaDeComando)
-            leitor.addOption(
+            todas.append(
                 QCommandLineOption(QLatin1String(o.naLinhaDeComando), QString::fromUtf8(o.ajuda)));
     }
+    return todas;
 }
 
-// As it was typed: Qt gives the name without its dashes.
-QString comoDigitada(const QString &nome, const QStringList &argumentos)
+QString nomesDa(const QCommandLineOption &opcao)
 {
-    const QString longa = QStringLiteral("--") + nome;
-    const bool foiLonga =
-        std::any_of(argumentos.cbegin(), argumentos.cend(), [&](const QString &a) {
-            return a == longa || a.startsWith(longa + QLatin1Char('='));
-        });
-    return foiLonga ? longa : QStringLiteral("-") + nome;
+    QStringList nomes;
+    for (const QString &nome : opcao.names())
+        nomes << (nome.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + nome;
+    return nomes.join(QStringLiteral(", "));
+}
+
+// Broken at spaces, each line within `largura` columns.
+QStringList linhasDe(const QString &texto, qsizetype largura)
+{
+    QStringList linhas{QString()};
+    for (const QString &palavra : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QString &linha = linhas.last();
+        if (linha.isEmpty())
+            linha = palavra;
+        else if (linha.size() + 1 + palavra.size() <= largura)
+            linha += QLatin1Char(' ') + palavra;
+        else
+            linhas << palavra;
+    }
+    return linhas;
+}
+
+// Written here, not by Qt: its headings are in the user's language only once its translations
+// are loaded, which is after the window system has started.
+QString textoDaAjuda(const QList<QCommandLineOption> &todas)
+{
+    qsizetype coluna = 0;
+    for (const QCommandLineOption &opcao : todas)
+        coluna = std::max(coluna, nomesDa(opcao).size() + 4);
+    QString texto = QStringLiteral("Uso: %1 [opções]\n%2\n\nOpções:\n").arg(programa, descricao);
+    for (const QCommandLineOption &opcao : todas) {
+        const QStringList linhas = linhasDe(opcao.description(), larguraDaAjuda - coluna);
+        texto += (QStringLiteral("  ") + nomesDa(opcao)).leftJustified(coluna) +
+                 linhas.join(QLatin1Char('\n') + QString(coluna, QLatin1Char(' '))) +
+                 QLatin1Char('\n');
+    }
+    return texto;
+}
+
+// Control characters as \x1b, so that a terminal shows what was typed rather than obeys it.
+QString legivel(const QString &texto)
+{
+    QString mostrado;
+    for (const QChar c : texto) {
+        if (c.category() == QChar::Other_Control)
+            mostrado += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            mostrado += c;
+    }
+    return mostrado;
+}
+
+// The names typed with two dashes: Qt gives each name without its dashes.
+QSet<QString> longas(const QStringList &argumentos)
+{
+    QSet<QString> nomes;
+    for (const QString &a : argumentos) {
+        if (a.startsWith(QLatin1String("--")))
+            nomes.insert(a.mid(2).section(QLatin1Char('='), 0, 0));
+    }
+    return nomes;
+}
+
+QString desconhecidas(const QStringList &nomes, const QStringList &argumentos)
+{
+    const QSet<QString> comDoisTracos = longas(argumentos);
+    QStringList digitadas;
+    for (const QString &nome : nomes)
+        digitadas << legivel(
+            (comDoisTracos.contains(nome) ? QStringLiteral("--") : QStringLiteral("-")) + nome);
+    return (nomes.size() == 1 ? QStringLiteral("opção desconhecida: ")
+                              : QStringLiteral("opções desconhecidas: ")) +
+           digitadas.join(QStringLiteral(", "));
+}
+
+// The first switch given a value, which none of them takes.
+QString comValor(const QStringList &argumentos)
+{
+    for (const QString &a : argumentos) {
+        if (a == QLatin1String("--"))
+            break;
+        if (a.startsWith(QLatin1String("--")) && a.contains(QLatin1Char('=')))
+            return QStringLiteral("valor inesperado depois de '%1'")
+                .arg(legivel(a.section(QLatin1Char('='), 0, 0)));
+    }
+    return {};
 }
 
 // Qt's own message names only the first unknown option, in English where Qt has no translation.
 QString motivoDaRecusa(const QCommandLineParser &leitor, const QStringList &argumentos)
 {
-    if (const QStringList desconhecidas = leitor.unknownOptionNames(); !desconhecidas.isEmpty()) {
-        QStringList nomes;
-        for (const QString &nome : desconhecidas)
-            nomes << comoDigitada(nome, argumentos);
-        return (desconhecidas.size() == 1 ? QStringLiteral("opção desconhecida: ")
-                                          : QStringLiteral("opções desconhecidas: ")) +
-               nomes.join(QStringLiteral(", "));
-    }
+    if (const QStringList nomes = leitor.unknownOptionNames(); !nomes.isEmpty())
+        return desconhecidas(nomes, argumentos);
     if (!leitor.positionalArguments().isEmpty())
-        return QStringLiteral("argumento inesperado: ") + leitor.positionalArguments().join(' ');
-    return leitor.errorText();
+        return QStringLiteral("argumento inesperado: ") +
+               legivel(leitor.positionalArguments().join(QLatin1Char(' ')));
+    if (QString motivo = comValor(argumentos); !motivo.isEmpty())
+        return motivo;
+    return legivel(leitor.errorText());
 }
 
 LinhaDeComando recusada(const QString &motivo)
 {
-    const QString programa = QCoreApplication::applicationName();
     return {.pedido = LinhaDeComando::Pedido::Erro,
             .texto =
                 QStringLiteral("%1: %2\nVeja as opções com “%1 --help”.\n").arg(programa, motivo)};
@@ -76,18 +155,27 @@ LinhaDeComando recusada(const QString &motivo)
 
 } // namespace
 
+QStringList argumentosDe(int argc, const char *const *argv)
+{
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i)
+        argumentos << QString::fromLocal8Bit(argv[i]);
+    return argumentos;
+}
+
 LinhaDeComando lerLinhaDeComando(const QStringList &argumentos)
 {
+    const QList<QCommandLineOption> todas = opcoesDaLinha();
     QCommandLineParser leitor;
-    prepararOpcoes(leitor);
+    leitor.addOptions(todas);
     if (!leitor.parse(argumentos) || !leitor.positionalArguments().isEmpty())
         return recusada(motivoDaRecusa(leitor, argumentos));
     if (leitor.isSet(ajuda))
-        return {.pedido = LinhaDeComando::Pedido::Ajuda, .texto = leitor.helpText()};
+        return {.pedido = LinhaDeComando::Pedido::Ajuda, .texto = textoDaAjuda(todas)};
     if (leitor.isSet(versao))
         return {.pedido = LinhaDeComando::Pedido::Versao,
-                .texto = QCoreApplication::applicationName() + QLatin1Char(' ') +
-                         QCoreApplication::applicationVersion() + QLatin1Char('\n')};
+                .texto = programa + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
+                         QLatin1Char('\n')};
     LinhaDeComando linha{.padrao = leitor.isSet(padrao)};
     for (const Opcao &o : opcoes()) {
         if (o.naLinhaDeComando && leitor.isSet(QLatin1String(o.naLinhaDeComando)))

@@ -18,7 +18,10 @@ struct LinhaDeComando
     QString texto = {};
 };
 
-// `argumentos` as QCoreApplication::arguments() gives them, the program's name first.
+// main's arguments as text, the program's name first.
+QStringList argumentosDe(int argc, const char *const *argv);
+// `argumentos` as argumentosDe gives them. Needs no application object, nor the window system:
+// it is read before either starts.
 LinhaDeComando lerLinhaDeComando(const QStringList &argumentos);
 // Prints the help or the version on the standard output, or the error on the standard error,
 // and gives the program's exit status.

@@ -1,6 +1,7 @@
 #include "preferencias.h"
 
 #include "conversao.h"
+#include "lugarDoPreparo.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,12 +24,31 @@ const QString chavePastaDosDados = QStringLiteral("pastas/dados");
 // No window side can be longer: X11's and Wayland's sizes are 16-bit.
 constexpr int ladoMaximo = 32767;
 
-// Only the user's own file: a system-wide one would come back after --padrao.
-class Arquivo : public QSettings
+// Only the user's own file, by its path: a system-wide one would come back after --padrao.
+using Valores = QMap<QString, QVariant>;
+
+Valores valores(const Preparo &p)
 {
-public:
-    Arquivo() { setFallbacksEnabled(false); }
-};
+    Valores v;
+    for (auto opcao = p.opcoes.cbegin(); opcao != p.opcoes.cend(); ++opcao)
+        v.insert(grupoDasOpcoes + opcao.key(), *opcao);
+    v.insert(chavePasso, p.passo);
+    v.insert(chaveIntervalo, p.intervalo);
+    v.insert(chaveLargura, p.tamanho.width());
+    v.insert(chaveAltura, p.tamanho.height());
+    v.insert(chaveMaximizada, p.maximizada);
+    v.insert(chavePastaDasImagens, p.pastaDasImagens);
+    v.insert(chavePastaDosDados, p.pastaDosDados);
+    return v;
+}
+
+// Written now, to say whether it could be: a FormatError read before hides a later one.
+QString gravado(QSettings &arquivo)
+{
+    arquivo.sync();
+    return arquivo.status() == QSettings::AccessError ? porQueNaoGravou(arquivo.fileName())
+                                                      : QString();
+}
 
 // Qt writes "true" and "false"; QVariant would take any other text but "0" as true.
 std::optional<bool> simOuNao(const QVariant &valor)
@@ -92,7 +112,10 @@ std::optional<QString> pasta(const QVariant &valor)
 
 Preparo lerPreparo(const Preparo &atual, const Limites &limites)
 {
-    const Arquivo arquivo;
+    const QString caminho = caminhoDoPreparo();
+    if (!porQueNaoServe(caminho).isEmpty())
+        return atual;
+    const QSettings arquivo(caminho, QSettings::NativeFormat);
     Preparo lido = atual;
     for (auto opcao = lido.opcoes.begin(); opcao != lido.opcoes.end(); ++opcao)
         *opcao = simOuNao(arquivo.value(grupoDasOpcoes + opcao.key())).value_or(*opcao);
@@ -108,22 +131,29 @@ Preparo lerPreparo(const Preparo &atual, const Limites &limites)
     return lido;
 }
 
-void gravarPreparo(const Preparo &preparo)
+QString gravarPreparo(const Preparo &preparo, const std::optional<Preparo> &antes)
 {
-    Arquivo arquivo;
-    for (auto opcao = preparo.opcoes.cbegin(); opcao != preparo.opcoes.cend(); ++opcao)
-        arquivo.setValue(grupoDasOpcoes + opcao.key(), *opcao);
-    arquivo.setValue(chavePasso, preparo.passo);
-    arquivo.setValue(chaveIntervalo, preparo.intervalo);
-    arquivo.setValue(chaveLargura, preparo.tamanho.width());
-    arquivo.setValue(chaveAltura, preparo.tamanho.height());
-    arquivo.setValue(chaveMaximizada, preparo.maximizada);
-    arquivo.setValue(chavePastaDasImagens, preparo.pastaDasImagens);
-    arquivo.setValue(chavePastaDosDados, preparo.pastaDosDados);
+    const QString caminho = caminhoDoPreparo();
+    if (QString motivo = porQueNaoServe(caminho); !motivo.isEmpty())
+        return motivo;
+    liberarParaGravar(caminho);
+    QSettings arquivo(caminho, QSettings::NativeFormat);
+    const Valores agora = valores(preparo);
+    const Valores eram = antes ? valores(*antes) : Valores();
+    for (auto valor = agora.cbegin(); valor != agora.cend(); ++valor) {
+        if (!antes || eram.value(valor.key()) != *valor)
+            arquivo.setValue(valor.key(), *valor);
+    }
+    return gravado(arquivo);
 }
 
-void esquecerPreparo()
+QString esquecerPreparo()
 {
-    Arquivo arquivo;
+    const QString caminho = caminhoDoPreparo();
+    if (QString motivo = porQueNaoServe(caminho); !motivo.isEmpty())
+        return motivo;
+    liberarParaGravar(caminho);
+    QSettings arquivo(caminho, QSettings::NativeFormat);
     arquivo.clear();
+    return gravado(arquivo);
 }

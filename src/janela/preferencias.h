@@ -1,7 +1,8 @@
 // A lesson's set-up as the user's settings file keeps it between runs, in Qt's usual place for
 // the program's names (~/.config/Quelvaro/quelvaro.conf on Linux). A value read back is taken
 // only where the window could have had it; anything else, a file that cannot be read or parsed
-// included, leaves the window's own value.
+// included, leaves the window's own value. What is not a file there is neither read nor written
+// (see lugarDoPreparo).
 #pragma once
 
 #include "setas.h"
@@ -9,6 +10,8 @@
 #include <QMap>
 #include <QSize>
 #include <QString>
+
+#include <optional>
 
 struct Preparo
 {
@@ -36,6 +39,9 @@ struct Limites
 
 // `atual` with each value the file holds in its place, where it is one the window could have.
 Preparo lerPreparo(const Preparo &atual, const Limites &limites);
-void gravarPreparo(const Preparo &preparo);
+// The values that differ from `antes`, every one without it: what another window changed of
+// the rest stays, as QSettings merges the file's keys with those set. Each gives why nothing
+// could be written, or nothing where it was.
+QString gravarPreparo(const Preparo &preparo, const std::optional<Preparo> &antes);
 // Forgets everything the file held.
-void esquecerPreparo();
+QString esquecerPreparo();

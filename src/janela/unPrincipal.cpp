@@ -437,7 +437,8 @@ void TForm1::contextMenuEvent(QContextMenuEvent *evento)
 void TForm1::mostrarAtalhos()
 {
     delete findChild<QDialog *>(QStringLiteral("JanelaDeAtalhos"), Qt::FindDirectChildrenOnly);
-    criarJanelaDeAtalhos(this, actions(), font(), controles.escala().fator)->show();
+    criarJanelaDeAtalhos(this, actions(), font(), controles.escala().fator, lembranca->aviso())
+        ->show();
 }
 
 // Centred at the first showing. The window manager's frame is known only once it has framed
