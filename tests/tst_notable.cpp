@@ -1,4 +1,5 @@
 // The notable angles: which they are, the next and nearest one, and their exact values.
+#include "giro.h"
 #include "notaveis.h"
 
 #include <QTest>
@@ -17,6 +18,8 @@ private slots:
     void notavelSeguinte();
     void notavelMaisProximo_data();
     void notavelMaisProximo();
+    void alvosDaMao_data();
+    void alvosDaMao();
 };
 
 void TesteNotaveis::valoresExatos_data()
@@ -123,6 +126,46 @@ void TesteNotaveis::notavelMaisProximo()
 {
     QFETCH(int, angulo);
     QTEST(::notavelMaisProximo(angulo), "proximo");
+}
+
+void TesteNotaveis::alvosDaMao_data()
+{
+    QTest::addColumn<QString>("como"); // a drag, a key's turn or the next step on the way
+    QTest::addColumn<int>("de");
+    QTest::addColumn<int>("para"); // the direction, the degrees turned or the target
+    QTest::addColumn<bool>("notaveis");
+    QTest::addColumn<int>("alvo");
+
+    QTest::newRow("drag to the opposite direction turns forwards")
+        << "drag" << 0 << 180 << false << 180;
+    QTest::newRow("drag from 90 to -90 turns forwards") << "drag" << 90 << -90 << false << 270;
+    QTest::newRow("drag on past a turn") << "drag" << 350 << 10 << false << 370;
+    QTest::newRow("drag back below 0") << "drag" << 10 << -10 << false << -10;
+    QTest::newRow("drag to the nearest notable") << "drag" << 40 << 100 << true << 90;
+    // INT_MAX - 5 lies at 122 degrees in its turn: 68 on to the pointer at 190.
+    QTest::newRow("drag past the top wraps")
+        << "drag" << INT_MAX - 5 << -170 << false << INT_MIN + 62;
+    QTest::newRow("key, next degree") << "key" << 30 << 1 << false << 31;
+    QTest::newRow("key, next notable") << "key" << 30 << 1 << true << 45;
+    QTest::newRow("key, 15 to the next notable") << "key" << 30 << 15 << true << 45;
+    QTest::newRow("key, back to a notable") << "key" << 40 << -1 << true << 30;
+    QTest::newRow("way, a degree on") << "way" << 0 << 10 << false << 1;
+    QTest::newRow("way, a degree back") << "way" << 0 << -10 << false << -1;
+    QTest::newRow("way, across the top") << "way" << INT_MAX << INT_MIN + 2 << false << INT_MIN;
+    QTest::newRow("way, to the next notable") << "way" << 31 << 90 << true << 45;
+}
+
+// Where a hand takes the point: the drag's shorter way, exactly half a turn forwards.
+void TesteNotaveis::alvosDaMao()
+{
+    QFETCH(QString, como);
+    QFETCH(int, de);
+    QFETCH(int, para);
+    QFETCH(bool, notaveis);
+    const std::int32_t alvo = como == "drag"  ? alvoDoArrasto(de, para, notaveis)
+                              : como == "key" ? alvoDoGiro(de, para, notaveis)
+                                              : seguinteNoCaminho(de, para, notaveis);
+    QTEST(static_cast<int>(alvo), "alvo");
 }
 
 QTEST_GUILESS_MAIN(TesteNotaveis)

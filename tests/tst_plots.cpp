@@ -28,6 +28,8 @@ private slots:
     void coresDasLinhas();
     void tangenteInterrompidaNosPolos_data();
     void tangenteInterrompidaNosPolos();
+    void pontoSozinhoEhUmPonto_data();
+    void pontoSozinhoEhUmPonto();
     void tangenteNaoCruzaPoloSaltado_data();
     void tangenteNaoCruzaPoloSaltado();
     void acompanharAsUltimasVoltas();
@@ -301,6 +303,54 @@ void TesteGraficos::tangenteInterrompidaNosPolos()
     const QRect longe(QPoint(coluna(g, ponto(0)), linha(g, 10)),
                       QPoint(coluna(g, ponto(45)), linha(g, -10)));
     QVERIFY(pixelsDaCor(img, verde, longe) > 0);
+}
+
+void TesteGraficos::pontoSozinhoEhUmPonto_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<int>("inicio");
+    QTest::addColumn<int>("passo");
+    QTest::addColumn<int>("quantos");
+    QTest::addColumn<int>("ponto"); // the lone point's index
+    QTest::addColumn<bool>("ponto_visivel");
+
+    QTest::newRow("85 at a step of 10, before the pole") << "Chart1" << 85 << 10 << 20 << 0 << true;
+    QTest::newRow("170 between two poles passed over") << "Chart1" << 0 << 170 << 3 << 1 << true;
+    QTest::newRow("one point alone") << "Chart3" << 30 << 1 << 0 << 0 << true;
+    QTest::newRow("the pole itself: no dot") << "Chart1" << 90 << 10 << 4 << 0 << false;
+}
+
+// A point joined to neither neighbour, as the tangent's beside poles the step passes over, is
+// drawn as a dot; a pole, whose value is none, is not.
+void TesteGraficos::pontoSozinhoEhUmPonto()
+{
+    QFETCH(QString, nome);
+    QFETCH(int, inicio);
+    QFETCH(int, passo);
+    QFETCH(int, quantos);
+    QFETCH(int, ponto);
+    QFETCH(bool, ponto_visivel);
+    controle<QLineEdit>("Edit1")->setText(QString::number(passo));
+    controle<QLineEdit>("Edit3")->setText(QString::number(inicio));
+    janela->Button4Click();
+    tiques(quantos);
+    Grafico *g = grafico(qPrintable(nome));
+    const QImage img = g->grab().toImage();
+    const int angulo = inicio + passo * ponto;
+    const double r = angulo * M_PI / 180;
+    const double valor = nome == "Chart1" ? std::tan(r) : std::cos(r);
+    const QPoint onde(
+        static_cast<int>(std::round(g->xAxis->coordToPixel(ponto))),
+        static_cast<int>(std::round(g->yAxis->coordToPixel(std::abs(valor) > 1e6 ? 0 : valor))));
+    const QColor cor = g->serie()->pen().color();
+    int tinta = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx)
+            tinta += img.pixelColor(onde + QPoint(dx, dy)) == cor;
+    }
+    QVERIFY2(
+        ponto_visivel ? tinta >= 6 : tinta == 0,
+        qPrintable(QStringLiteral("%1 pixels at %2, %3").arg(tinta).arg(onde.x()).arg(onde.y())));
 }
 
 void TesteGraficos::tangenteNaoCruzaPoloSaltado_data()
@@ -611,9 +661,20 @@ void TesteGraficos::resumoIgualASegmentos()
         return QPointF(std::round(g->xAxis->coordToPixel(static_cast<double>(i))),
                        g->yAxis->coordToPixel(valores[i]));
     };
+    const auto ligados = [&](qsizetype i) {
+        return !lacunas.contains(i - 1) && !lacunas.contains(i) && !cortes.contains(i);
+    };
     for (qsizetype i = 1; i < valores.size(); ++i) {
-        if (!lacunas.contains(i - 1) && !lacunas.contains(i) && !cortes.contains(i))
+        if (ligados(i))
             p.drawLine(QLineF(ponto(i - 1), ponto(i)));
+    }
+    // A point of its own value joined to neither neighbour is a dot of three pixels.
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+        if (!lacunas.contains(i) && (i == 0 || !ligados(i)) &&
+            (i + 1 == valores.size() || !ligados(i + 1)))
+            p.fillRect(QRectF(QPointF(ponto(i).x(), std::round(ponto(i).y())) - QPointF(1.5, 1.5),
+                              QSizeF(3, 3)),
+                       g->serie()->pen().color());
     }
     p.end();
 

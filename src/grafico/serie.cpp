@@ -40,15 +40,30 @@ void Serie::acrescentar(double y, Juncao juncao)
     if (juncao != Juncao::Ligado)
         quebras.cortarAntes(i);
     quebras.incluir(y);
-    if (juncao == Juncao::Lacuna)
+    if (juncao == Juncao::Lacuna) {
         quebras.cortarAntes(i + 1);
+        lacunas.push_back(i);
+    }
     pontos.acrescentar(y);
+}
+
+bool Serie::ehLacuna(std::size_t i) const
+{
+    return std::binary_search(lacunas.begin(), lacunas.end(), i);
+}
+
+bool Serie::sozinho(std::size_t i) const
+{
+    const std::size_t n = pontos.tamanho();
+    return i < n && (i == 0 || quebras.antes(i)) && (i + 1 == n || quebras.antes(i + 1)) &&
+           !ehLacuna(i);
 }
 
 void Serie::limpar()
 {
     pontos.limpar();
     quebras.limpar();
+    std::vector<std::size_t>().swap(lacunas);
     resumos.limpar();
 }
 
@@ -131,8 +146,14 @@ std::pair<double, double> Serie::desenharColuna(std::size_t primeiro, std::size_
 void Serie::draw(QCPPainter *painter)
 {
     const std::size_t n = pontos.tamanho();
-    if (n < 2)
+    if (n == 0)
         return;
+    paraX = Mapa(*keyAxis());
+    paraY = Mapa(*valueAxis());
+    if (n == 1) {
+        desenharSozinhos(painter, 0, 0);
+        return;
+    }
     const QCPRange chaves = keyAxis()->range();
     const auto indice = [n](double x) {
         return static_cast<std::size_t>(std::clamp(x, 0.0, static_cast<double>(n - 1)));
@@ -141,8 +162,6 @@ void Serie::draw(QCPPainter *painter)
     const std::size_t inicio = indice(std::floor(chaves.lower) - 1);
     const std::size_t fim = indice(std::ceil(chaves.upper) + 1);
     const QRect area = clipRect();
-    paraX = Mapa(*keyAxis());
-    paraY = Mapa(*valueAxis());
 
     const bool direto = caminhoRapido(painter);
     Geometria geometria{
@@ -168,6 +187,7 @@ void Serie::draw(QCPPainter *painter)
         primeiro = ultimo + 1;
         x = seguinte;
     }
+    desenharSozinhos(painter, inicio, fim);
     if (geometria.colunasDiretas)
         escrever(painter, pen().color(), geometria);
     else if (direto && Tracado::escreveLargoCom(pen()))
@@ -177,6 +197,33 @@ void Serie::draw(QCPPainter *painter)
         return;
     painter->setPen(pen());
     painter->drawLines(geometria.segmentos);
+}
+
+// A lone point lies beside a cut, and only the tangent's series has cuts: they are few. Its dot
+// is three pen widths square, as against the angle, and cut to the plot here: a vector file
+// keeps no clip.
+void Serie::desenharSozinhos(QCPPainter *painter, std::size_t inicio, std::size_t fim) const
+{
+    const double lado = 3 * std::max(1.0, pen().widthF());
+    const QRectF area = clipRect();
+    const auto ponto = [&](std::size_t i) {
+        if (i < inicio || i > fim || !sozinho(i))
+            return;
+        const QPointF centro(coluna(i), std::round(linhaDe(pontos.valor(i))));
+        const QRectF quadrado =
+            QRectF(centro - QPointF(lado, lado) / 2, QSizeF(lado, lado)).intersected(area);
+        if (!quadrado.isEmpty())
+            painter->fillRect(quadrado, pen().color());
+    };
+    ponto(0);
+    const auto [de, ate] = quebras.entre(inicio, fim + 1);
+    for (std::size_t corte = de; corte < ate; ++corte) {
+        const std::size_t c = quebras.indice(corte);
+        if (c > 0)
+            ponto(c - 1);
+        ponto(c);
+    }
+    ponto(pontos.tamanho() - 1);
 }
 
 // The rectangles, and the segments with both ends in the image; the rest is left in

@@ -35,7 +35,9 @@ public:
     void limpar();
     std::size_t quantidade() const { return pontos.tamanho(); }
     double valor(std::size_t i) const { return pontos.valor(i); }
-    bool ehLacuna(std::size_t i) const { return quebras.antes(i) && quebras.antes(i + 1); }
+    bool ehLacuna(std::size_t i) const;
+    // Cut from both neighbours, or from the one it has, with a value of its own: a dot.
+    bool sozinho(std::size_t i) const;
     bool ligadoAoAnterior(std::size_t i) const { return !quebras.antes(i); }
 
     // The frame's lines lie one pixel beyond the plot's top and right, and values at the ends
@@ -62,6 +64,7 @@ private:
         void vertical(double x, double de, double ate);
     };
     static void escrever(QCPPainter *painter, QColor cor, Geometria &geometria);
+    void desenharSozinhos(QCPPainter *painter, std::size_t inicio, std::size_t fim) const;
 
     double coluna(std::size_t i) const;
     double linhaDe(double v) const;
@@ -73,6 +76,8 @@ private:
 
     Piramide pontos;
     Quebras quebras;
+    // The tangent's poles, in order: cut off both sides as a lone point is, but of no value.
+    std::vector<std::size_t> lacunas;
     Resumos resumos;
     // The axes' mappings as the drawing began; the chart's axes are linear and not reversed.
     Mapa paraX{*keyAxis()};
