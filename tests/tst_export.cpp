@@ -273,12 +273,12 @@ void TesteExportacao::menuDoGrafico()
         menu->close();
     });
     QTest::mouseClick(g, Qt::RightButton, {}, g->axisRect()->rect().center());
-    QCOMPARE(textos,
-             (QStringList{"Copiar gráfico", "Salvar gráfico…", "Acompanhar as últimas voltas",
-                          "Gráficos em função do ângulo", "Ângulos em radianos", "Copiar janela",
-                          "Salvar imagem…", "Salvar dados…", "Atalhos e gestos"}));
-    QCOMPARE(atalhos.mid(2),
-             (QStringList{"Ctrl+L", "Ctrl+G", "Ctrl+R", "Ctrl+C", "Ctrl+S", "Ctrl+Shift+S", "F1"}));
+    QCOMPARE(textos, (QStringList{"Copiar gráfico", "Salvar gráfico…",
+                                  "Acompanhar as últimas voltas", "Gráficos em função do ângulo",
+                                  "Ângulos em radianos", "Cores para daltônicos", "Copiar janela",
+                                  "Salvar imagem…", "Salvar dados…", "Atalhos e gestos"}));
+    QCOMPARE(atalhos.mid(2), (QStringList{"Ctrl+L", "Ctrl+G", "Ctrl+R", "Ctrl+Shift+D", "Ctrl+C",
+                                          "Ctrl+S", "Ctrl+Shift+S", "F1"}));
     QVERIFY(!g->ampliado());
 }
 

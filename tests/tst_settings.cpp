@@ -396,7 +396,9 @@ void TestePreferencias::voltaComoFoiDeixada()
         todas << opcao->objectName();
     }
     todas.sort();
-    QVERIFY(todas.contains("acaoTelaCheia") && todas.size() == 5);
+    QVERIFY(todas.contains("acaoTelaCheia") &&
+            todas.size() == std::count_if(opcoes().begin(), opcoes().end(),
+                                          [](const Opcao &o) { return o.opcao; }));
     QTRY_VERIFY(janela->isFullScreen());
     QVERIFY(janela->close());
     QVERIFY(QFile::exists(arquivoDePreferencias()));

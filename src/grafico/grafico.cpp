@@ -111,6 +111,8 @@ void Grafico::escalar(double fator, const QFont &fonte)
     plotLayout()->setMargins(QMargins(medida(10), medida(7), medida(10), medida(7)));
     axisRect()->setMinimumMargins(QMargins(medida(15), medida(15), medida(15), medida(15)));
     const int traco = medida(1);
+    if (nome)
+        nome->setFont(fonte);
     for (QCPAxis *eixo : {xAxis, yAxis, xAxis2, yAxis2}) {
         eixo->setTickLabelFont(fonte);
         eixo->setBasePen(caneta(Qt::black, traco, razaoDasCanetas));
@@ -175,6 +177,37 @@ void Grafico::usarCores()
         caneta(daSerie, static_cast<int>(std::lround(fatorDaEscala)), razaoDasCanetas));
     curva->usarCores(serieDoGrafico->pen(), clara,
                      clareadaAte(Qt::black, fundo, contrasteDasLinhas), fatorDaEscala);
+}
+
+void Grafico::usarCor(QColor cor)
+{
+    corDaFuncao = cor;
+    usarCores();
+    if (nome)
+        nome->setTextColor(cor);
+    update();
+}
+
+// In a row of its own above the plot, which gives way to it: the name covers no point.
+void Grafico::usarNome(const QString &texto)
+{
+    if (texto.isEmpty() == !nome)
+        return;
+    if (texto.isEmpty()) {
+        plotLayout()->remove(nome);
+        plotLayout()->simplify();
+        nome = nullptr;
+    } else {
+        plotLayout()->insertRow(0);
+        nome = new QCPTextElement(this, texto, xAxis->tickLabelFont());
+        nome->setTextColor(corDaFuncao);
+        nome->setMargins(QMargins());
+        plotLayout()->addElement(0, 0, nome);
+    }
+    eixosFixos->invalidar();
+    gradeFixa->invalidar();
+    updateLayout();
+    update();
 }
 
 void Grafico::usarAngulo(bool ligado)

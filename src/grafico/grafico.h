@@ -34,6 +34,11 @@ public:
     // Against the angle: the bottom axis is the angle in degrees, following the last point's.
     void usarAngulo(bool ligado);
     void usarRadianos(bool ligados);
+    // The function's colour, everywhere the chart draws it.
+    void usarCor(QColor cor);
+    // A title above the plot that names the function ("sen θ"), which needs no colour; empty,
+    // none, as in the design.
+    void usarNome(const QString &nome);
 
     Serie *serie() const { return serieDoGrafico; }
     bool ampliado() const { return foiAmpliado; }
@@ -74,6 +79,7 @@ private:
     EixosFixos *gradeFixa = nullptr;
     // The function's colour, which the series has in the design.
     QColor corDaFuncao;
+    QCPTextElement *nome = nullptr;
     const double limite;
     double fatorDaEscala = 1;
     qreal razaoDasCanetas = 1;

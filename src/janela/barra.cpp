@@ -13,6 +13,12 @@ void Barra::usarBorda(int largura)
     update();
 }
 
+void Barra::usarPreenchimento(QColor cor)
+{
+    preenchimento = cor;
+    update();
+}
+
 void Barra::paintEvent(QPaintEvent *)
 {
     QPainter p(this);

@@ -13,6 +13,7 @@ public:
 
     // The outline's width in pixels.
     void usarBorda(int largura);
+    void usarPreenchimento(QColor cor);
 
 protected:
     void paintEvent(QPaintEvent *evento) override;

@@ -13,6 +13,7 @@
 #include <optional>
 
 struct Avaliacao;
+struct Cores;
 class Barra;
 
 class Circulo : public QWidget
@@ -40,6 +41,8 @@ public:
     void limpar();
     // The angle's arc, the radius on to the tangent line and the exact values.
     void usarNotaveis(bool ligados);
+    // Each function's colour, and with `nomes` each bar's name beside it.
+    void usarCores(const Cores &cores, bool nomes);
 
     // None before the first tick and after a clear.
     std::optional<std::int32_t> anguloMostrado() const { return angulo; }
@@ -66,6 +69,7 @@ private:
     void colocar(Barra *barra, const QRect &lugar) const;
     void colocarBarras() const;
     void mostrarValoresExatos();
+    void colocarNomes();
     static void esconderDica();
 
     Barras barras;
@@ -74,6 +78,9 @@ private:
     Figura figura;
     Escala escala;
     Controles exatos;
+    Controles nomesDasBarras;
+    bool comNomes = false;
+    Figura::Desvios desvios = {};
     std::optional<std::int32_t> angulo;
     bool notaveis = false;
     bool arrastando = false;

@@ -13,9 +13,9 @@ const char *const dicaDoGrafico =
     "menu, arraste com ele para mover; Ctrl+G: em função do ângulo";
 
 const QColor preto(Qt::black);
-const QColor &azul = Cores::cosseno;
-const QColor &vermelho = Cores::seno;
-const QColor &verde = Cores::tangente;
+const QColor azul(coresDoDesenho.cosseno);
+const QColor vermelho(coresDoDesenho.seno);
+const QColor verde(coresDoDesenho.tangente);
 
 // clang-format off
 const Controles::Definicao controles[] = {

@@ -1,6 +1,7 @@
 #include "graficos.h"
 
 #include "angulo.h"
+#include "cores.h"
 #include "grafico.h"
 #include "serie.h"
 
@@ -59,6 +60,16 @@ void Graficos::usarAngulo(bool ligado)
         graficos.seno->setAccessibleDescription(descricoes[1]);
         graficos.tangente->setAccessibleDescription(descricoes[2]);
     }
+}
+
+void Graficos::usarCores(const Cores &cores, bool nomes)
+{
+    graficos.cosseno->usarCor(QColor(cores.cosseno));
+    graficos.seno->usarCor(QColor(cores.seno));
+    graficos.tangente->usarCor(QColor(cores.tangente));
+    graficos.cosseno->usarNome(nomes ? QStringLiteral("cos θ") : QString());
+    graficos.seno->usarNome(nomes ? QStringLiteral("sen θ") : QString());
+    graficos.tangente->usarNome(nomes ? QStringLiteral("tan θ") : QString());
 }
 
 void Graficos::usarRadianos(bool ligados)

@@ -12,6 +12,7 @@
 #include <optional>
 
 struct Avaliacao;
+struct Cores;
 class Grafico;
 
 class Graficos : public QObject
@@ -49,6 +50,8 @@ public:
     void acompanhar(std::size_t pontos);
     void usarAngulo(bool ligado);
     void usarRadianos(bool ligados);
+    // Each function's colour, and with `nomes` each chart's title naming it.
+    void usarCores(const Cores &cores, bool nomes);
     // Against the angle a screen reader hears where the cursor stands, as `angulo` says it; none
     // where nothing is shown.
     void descreverCursores(const std::optional<QString> &angulo);

@@ -25,6 +25,7 @@ constexpr Opcao tabela[] = {
     {"acaoAcompanhar", "Acompanhar as últimas voltas", nenhuma, Qt::CTRL | Qt::Key_L, ambos, 3, true, "acompanhar", "Começa acompanhando as últimas voltas nos gráficos."},
     {"acaoGraficosDoAngulo", "Gráficos em função do ângulo", nenhuma, Qt::CTRL | Qt::Key_G, ambos, 3, true, "graficos-do-angulo", "Começa com os gráficos em função do ângulo."},
     {"acaoRadianos", "Ângulos em radianos", nenhuma, Qt::CTRL | Qt::Key_R, ambos, 3, true, "radianos", "Começa com os ângulos em radianos."},
+    {"acaoDaltonicos", "Cores para daltônicos", nenhuma, Qt::CTRL | Qt::SHIFT | Qt::Key_D, ambos, 3, true, "daltonicos", "Começa com cores e nomes que os daltônicos distinguem."},
     {"acaoCopiarJanela", "Copiar janela", QKeySequence::Copy, semTecla, ambos, 4, false},
     {"acaoSalvarImagem", "Salvar imagem…", QKeySequence::Save, semTecla, ambos, 4, false},
     // Desktops without a "save as" binding get the one most of them have.

@@ -5,6 +5,7 @@
 #include "barra.h"
 #include "circulo.h"
 #include "conversao.h"
+#include "cores.h"
 #include "definicao.h"
 #include "exportacao.h"
 #include "fonte.h"
@@ -137,6 +138,7 @@ void TForm1::ligarOpcoes()
     connect(caixaDoPasso, &QLineEdit::textChanged, this, &TForm1::acompanharUltimasVoltas);
     connect(acao("acaoGraficosDoAngulo"), &QAction::toggled, this, &TForm1::usarGraficosDoAngulo);
     connect(acao("acaoRadianos"), &QAction::toggled, this, &TForm1::usarRadianos);
+    connect(acao("acaoDaltonicos"), &QAction::toggled, this, &TForm1::usarDaltonicos);
     connect(acao("acaoCopiarJanela"), &QAction::triggered, exportacao, &Exportacao::copiarJanela);
     connect(acao("acaoSalvarImagem"), &QAction::triggered, exportacao, &Exportacao::salvarImagem);
     connect(acao("acaoSalvarDados"), &QAction::triggered, exportacao, &Exportacao::salvarDados);
@@ -391,6 +393,23 @@ void TForm1::usarRadianos(bool ligados)
     graficos->usarRadianos(ligados);
     controles.usarRadianos(ligados, separadores.decimal);
     dispor();
+}
+
+// The readouts, the figure and the charts in colours the colour-blind tell apart, and each
+// function named where it is drawn.
+void TForm1::usarDaltonicos(bool ligados)
+{
+    const Cores &cores = ligados ? coresParaDaltonicos : coresDoDesenho;
+    const std::pair<QLabel *, QRgb> leituras[] = {{leituraDoCosseno, cores.cosseno},
+                                                  {leituraDoSeno, cores.seno},
+                                                  {leituraDaTangente, cores.tangente}};
+    for (const auto &[leitura, cor] : leituras) {
+        QPalette paleta = leitura->palette();
+        paleta.setColor(QPalette::WindowText, QColor(cor));
+        leitura->setPalette(paleta);
+    }
+    circulo->usarCores(cores, ligados);
+    graficos->usarCores(cores, ligados);
 }
 
 void TForm1::usarGraficosDoAngulo(bool ligados)

@@ -86,6 +86,7 @@ private:
     void usarTelaCheia(bool cheia);
     void usarRadianos(bool ligados);
     void usarGraficosDoAngulo(bool ligados);
+    void usarDaltonicos(bool ligados);
     void acompanharUltimasVoltas();
     void descreverCursores();
     void abrirMenuDaFigura();
