@@ -25,6 +25,8 @@ private slots:
     void marcasParaOTamanhoSemTique();
     void curvaECursorNosPixels_data();
     void curvaECursorNosPixels();
+    void cursorInteiroNaVista_data();
+    void cursorInteiroNaVista();
     void contrasteNoProjetor_data();
     void contrasteNoProjetor();
     void trechosQuebramNoSaltoENoPolo_data();
@@ -80,18 +82,25 @@ void TesteAngulo::eixoSegueOAngulo_data()
     QTest::newRow("no points yet") << 0 << 1 << -1 << false << -360.0 << 360.0 << emGraus;
     QTest::newRow("at 0") << 0 << 1 << 0 << false << -360.0 << 360.0 << emGraus;
     QTest::newRow("at 360") << 350 << 1 << 10 << false << -360.0 << 360.0 << emGraus;
+    // Beyond the first turn, the turn the cursor is in and the one it came from.
     QTest::newRow("at 390 turning up")
-        << 380 << 1 << 10 << false << -330.0 << 390.0
-        << QStringList{"-270°", "-180°", "-90°", "0°", "90°", "180°", "270°", "360°"};
+        << 380 << 1 << 10 << false << 0.0 << 720.0
+        << QStringList{"0°", "90°", "180°", "270°", "360°", "450°", "540°", "630°", "720°"};
+    QTest::newRow("at 719 turning up")
+        << 700 << 1 << 19 << false << 0.0 << 720.0
+        << QStringList{"0°", "90°", "180°", "270°", "360°", "450°", "540°", "630°", "720°"};
     QTest::newRow("at -390 turning down")
-        << -380 << -1 << 10 << false << -390.0 << 330.0
-        << QStringList{"-360°", "-270°", "-180°", "-90°", "0°", "90°", "180°", "270°"};
-    QTest::newRow("at 400 turning down") << 410 << -1 << 10 << false << 400.0 << 1120.0
-                                         << QStringList{"540°", "720°", "900°", "1.080°"};
+        << -380 << -1 << 10 << false << -720.0 << 0.0
+        << QStringList{"-720°", "-630°", "-540°", "-450°", "-360°", "-270°", "-180°", "-90°", "0°"};
+    QTest::newRow("at 400 turning down") << 410 << -1 << 10 << false << 360.0 << 1080.0
+                                         << QStringList{"360°", "540°", "720°", "900°", "1.080°"};
+    QTest::newRow("at -1527 turning down")
+        << -1500 << -1 << 27 << false << -1800.0 << -1080.0
+        << QStringList{"-1.800°", "-1.620°", "-1.440°", "-1.260°", "-1.080°"};
     QTest::newRow("radians at 0") << 0 << 1 << 0 << true << -360.0 << 360.0
                                   << QStringList{"−2π", "−π", "0", "π", "2π"};
     QTest::newRow("radians at 390")
-        << 380 << 1 << 10 << true << -330.0 << 390.0 << QStringList{"−π", "0", "π", "2π"};
+        << 380 << 1 << 10 << true << 0.0 << 720.0 << QStringList{"0", "π", "2π", "3π", "4π"};
 }
 
 // Each row ends at an angle: one Mostrar! and its ticks (none: "Limpar" only).
@@ -113,8 +122,11 @@ void TesteAngulo::eixoSegueOAngulo()
     for (const char *nome : {"Chart1", "Chart2", "Chart3"}) {
         Grafico *g = controle<Grafico>(nome);
         imagem(g);
-        QCOMPARE(g->xAxis->range().lower, de);
-        QCOMPARE(g->xAxis->range().upper, ate);
+        // With a few degrees more on either side, for the cursor's dot.
+        QVERIFY2(g->xAxis->range().lower < de && g->xAxis->range().lower > de - 20,
+                 qPrintable(QString::number(g->xAxis->range().lower)));
+        QVERIFY2(g->xAxis->range().upper > ate && g->xAxis->range().upper < ate + 20,
+                 qPrintable(QString::number(g->xAxis->range().upper)));
         const QList<QString> lidos = g->xAxis->tickVectorLabels();
         QCOMPARE(QStringList(lidos.begin(), lidos.end()), rotulos);
     }
@@ -242,6 +254,65 @@ void TesteAngulo::curvaECursorNosPixels()
     QCOMPARE(img.pixelColor(x, static_cast<int>(std::round(py(seno))) - 2), vermelho);
 }
 
+void TesteAngulo::cursorInteiroNaVista_data()
+{
+    QTest::addColumn<QString>("grafico");
+    QTest::addColumn<int>("angulo");
+    QTest::addColumn<int>("passo"); // the way it came
+    QTest::addColumn<double>("escala");
+
+    for (const double escala : {1.0, 1.75}) {
+        const auto linha = [escala](const char *nome, const char *g, int angulo, int passo) {
+            QTest::addRow("%s, %.2fx", nome, escala) << g << angulo << passo << escala;
+        };
+        linha("370 turning up", "Chart2", 370, 1);
+        linha("-1527 turning down", "Chart2", -1527, -1);
+        linha("90: sine at 1", "Chart2", 90, 1);
+        linha("-90: sine at -1", "Chart2", -90, -1);
+        linha("360: the first turn's end", "Chart2", 360, 1);
+        linha("719: a turn's end", "Chart3", 719, 1);
+        linha("-360 turning down", "Chart3", -360, -1);
+        linha("89: the tangent off its range", "Chart1", 89, 1);
+    }
+}
+
+// Wherever the point is, the cursor's line and the whole of its dot lie inside the plot, clear
+// of its frame.
+void TesteAngulo::cursorInteiroNaVista()
+{
+    QFETCH(QString, grafico);
+    QFETCH(int, angulo);
+    QFETCH(int, passo);
+    QFETCH(double, escala);
+    janela->resize(janela->size() * escala);
+    acao("acaoGraficosDoAngulo")->setChecked(true);
+    percorrer(angulo - 5 * passo, passo, 5);
+    Grafico *g = controle<Grafico>(qPrintable(grafico));
+    const QImage img = imagem(g);
+    const QRect area = g->axisRect()->rect();
+    const int x = static_cast<int>(std::round(g->xAxis->coordToPixel(angulo)));
+    QVERIFY2(x > area.left() && x < area.right(), qPrintable(QString::number(x)));
+    // The dot's fill, in the recorded points' colour, about the cursor's line.
+    const QColor cor = g->serie()->pen().color();
+    // Rows where it is three pixels wide or more: the recorded line, however steep, is narrower.
+    QRect ponto;
+    const int raio = static_cast<int>(std::ceil(4 * escala)) + 3;
+    for (int y = 0; y < img.height(); ++y) {
+        QRect linha;
+        for (int dx = -raio; dx <= raio; ++dx) {
+            if (img.rect().contains(x + dx, y) && img.pixelColor(x + dx, y) == cor)
+                linha |= QRect(x + dx, y, 1, 1);
+        }
+        if (linha.width() >= 3)
+            ponto |= linha;
+    }
+    QVERIFY2(ponto.isValid(), "no dot");
+    // Round, not cut: about as tall as it is wide, and inside the frame.
+    QVERIFY2(std::abs(ponto.width() - ponto.height()) <= 2,
+             qPrintable(QStringLiteral("%1 x %2").arg(ponto.width()).arg(ponto.height())));
+    QVERIFY(area.adjusted(1, 1, -1, -1).contains(ponto));
+}
+
 void TesteAngulo::contrasteNoProjetor_data()
 {
     QTest::addColumn<QString>("grafico");
@@ -256,7 +327,7 @@ void TesteAngulo::contrasteNoProjetor()
 {
     QFETCH(QString, grafico);
     acao("acaoGraficosDoAngulo")->setChecked(true);
-    percorrer(30, 1, 20);
+    percorrer(0, 1, 50);
     Grafico *g = controle<Grafico>(qPrintable(grafico));
     const QImage img = imagem(g);
     const QColor fundo = img.pixelColor(g->axisRect()->rect().topLeft() + QPoint(3, 3));
@@ -282,13 +353,21 @@ void TesteAngulo::contrasteNoProjetor()
     QVERIFY2(contraste(curva, fundo) >= 3, qPrintable(QStringLiteral("the curve %1: %2 to 1")
                                                           .arg(curva.name())
                                                           .arg(contraste(curva, fundo))));
-    // The cursor's line at the last angle shown, 50 degrees, and a recorded point before it.
+    // The cursor's line at the last angle shown, 50 degrees, and a recorded point well before it.
     const int cursor = static_cast<int>(std::round(g->xAxis->coordToPixel(50)));
     const QColor doCursor = img.pixelColor(cursor, area.top() + 2);
     QVERIFY2(contraste(doCursor, fundo) >= 3, qPrintable(doCursor.name()));
-    const int noPonto = static_cast<int>(std::round(g->xAxis->coordToPixel(40)));
-    const QColor ponto =
-        img.pixelColor(noPonto, static_cast<int>(std::round(g->yAxis->coordToPixel(valor(40)))));
+    const QPoint noPonto(static_cast<int>(std::round(g->xAxis->coordToPixel(15))),
+                         static_cast<int>(std::round(g->yAxis->coordToPixel(valor(15)))));
+    // The recorded line's darkest pixel beside the point.
+    QColor ponto = fundo;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QColor c = img.pixelColor(noPonto + QPoint(dx, dy));
+            if (luminancia(c) < luminancia(ponto))
+                ponto = c;
+        }
+    }
     QVERIFY2(luminancia(ponto) < luminancia(curva) && contraste(ponto, curva) >= 1.5,
              qPrintable(ponto.name() + " over " + curva.name()));
     if (!tangente)
@@ -394,14 +473,15 @@ void TesteAngulo::desfazerAmpliacaoVoltaASeguir()
     QTest::mouseRelease(g, Qt::LeftButton, {}, area.center());
     QVERIFY(g->ampliado());
     const QCPRange ampliada = g->xAxis->range();
-    QVERIFY(ampliada.upper < 200);
+    QVERIFY(ampliada.upper < 360);
     janela->Timer1Timer();
     QCOMPARE(g->xAxis->range(), ampliada);
     QTest::mousePress(g, Qt::LeftButton, {}, area.center());
     QTest::mouseRelease(g, Qt::LeftButton, {}, area.topLeft() + QPoint(10, 10));
     QVERIFY(!g->ampliado());
-    QCOMPARE(g->xAxis->range().lower, 501.0 - 720);
-    QCOMPARE(g->xAxis->range().upper, 501.0);
+    // 501 is in the second turn: that and the first, with room for the cursor's dot.
+    QVERIFY(g->xAxis->range().lower < 0 && g->xAxis->range().lower > -20);
+    QVERIFY(g->xAxis->range().upper > 720 && g->xAxis->range().upper < 740);
 }
 
 // Where the cursor stands, in the readout's words; nothing of it after Limpar or with the mode off.

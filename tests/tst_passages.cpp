@@ -332,7 +332,9 @@ void TestePassagens::limparEsqueceOQueHavia()
     QCOMPARE(m.imagem(), nova.imagem());
 
     m.limpar();
-    QCOMPARE(m.grafico->xAxis->range(), QCPRange(-360, 360));
+    // Two turns about 0 again, with room for the cursor's dot.
+    QVERIFY(m.grafico->xAxis->range().lower < -360 && m.grafico->xAxis->range().lower > -380);
+    QVERIFY(m.grafico->xAxis->range().upper > 360 && m.grafico->xAxis->range().upper < 380);
     erro = comparar(m, {}, 1);
     QVERIFY2(erro.isEmpty(), qPrintable(erro));
 }

@@ -243,6 +243,12 @@ void CurvaDoAngulo::desenharNovidades(const std::vector<Passagens::Novidade> &no
 }
 
 // A vertical line at the last point's angle, and a mark at its value, which the readouts show.
+// The dot's radius, half its outline and a pixel of its smoothing.
+double CurvaDoAngulo::alcanceDoCursor() const
+{
+    return std::max(3.0, 4 * fatorDaEscala) + std::max(1.0, std::round(fatorDaEscala)) / 2 + 1;
+}
+
 void CurvaDoAngulo::desenharCursor(QCPPainter *painter) const
 {
     if (angulos.vazio() || serie.quantidade() == 0)
@@ -257,8 +263,12 @@ void CurvaDoAngulo::desenharCursor(QCPPainter *painter) const
     const std::size_t ultimo = serie.quantidade() - 1;
     if (serie.ehLacuna(ultimo))
         return;
+    // A value beyond the range, the tangent's near a pole, has its dot at the plot's edge.
+    const double alcance = alcanceDoCursor();
+    const double linha = std::clamp(std::round(y.coordToPixel(serie.valor(ultimo))),
+                                    area.top() + alcance, area.bottom() - alcance);
+    const QPointF centro(px, linha);
     const double raio = std::max(3.0, 4 * fatorDaEscala);
-    const QPointF centro(px, std::round(y.coordToPixel(serie.valor(ultimo))));
     painter->setAntialiasing(true);
     painter->setPen(QPen(Qt::black, std::max(1.0, std::round(fatorDaEscala))));
     painter->setBrush(canetaDosPontos.color());

@@ -23,6 +23,8 @@ public:
     // The series' pen for the recorded points, the whole curve's and the asymptotes' colours,
     // and design pixels per pixel for the marker's size.
     void usarCores(const QPen &caneta, QColor daFuncao, QColor dosPolos, double fator);
+    // Pixels from the cursor's point to its dot's outer edge.
+    double alcanceDoCursor() const;
     // The series and the angles were cleared.
     void limpar();
 

@@ -272,16 +272,25 @@ void Grafico::seguirPontos()
 
 // A whole period on either side of the angle near 0; beyond one turn, the two turns that end at
 // the last point's angle, in the way it turns.
+// A whole period on either side of 0 within the first turn; beyond it, the turn the last point
+// is in and the one it came from, so that the view moves once a turn. Either way with room for
+// the cursor's dot, which stays whole inside the plot, also at ±1.
 void Grafico::seguirAngulo()
 {
     constexpr double volta = 360;
     const double graus = angulos.vazio() ? 0 : static_cast<double>(angulos.ultimo());
-    if (std::abs(graus) <= volta)
-        xAxis->setRange(-volta, volta);
-    else if (angulos.sentido() > 0)
-        xAxis->setRange(graus - 2 * volta, graus);
-    else
-        xAxis->setRange(graus, graus + 2 * volta);
+    double inicio = -volta;
+    if (std::abs(graus) > volta) {
+        const double k =
+            angulos.sentido() > 0 ? std::floor(graus / volta) : std::ceil(graus / volta);
+        inicio = (k - 1) * volta;
+    }
+    const QRect area = axisRect()->rect();
+    const double alcance = curva->alcanceDoCursor();
+    const double margem = alcance * 2 * volta / std::max(1.0, area.width() - 2 * alcance);
+    xAxis->setRange(inicio - margem, inicio + 2 * volta + margem);
+    const double folga = alcance * 2 * limite / std::max(1.0, area.height() - 2 * alcance);
+    yAxis->setRange(-limite - folga, limite + folga);
 }
 
 void Grafico::ampliar(const QRect &retangulo)
@@ -331,6 +340,9 @@ void Grafico::resizeEvent(QResizeEvent *)
 {
     setViewport(rect());
     updateLayout();
+    // The cursor's room is in pixels.
+    if (!foiAmpliado)
+        seguirPontos();
     update();
 }
 
