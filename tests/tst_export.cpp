@@ -1,6 +1,7 @@
 // What a class can keep: the menus and their shortcuts, the window and a chart as PNG, SVG and
 // PDF or on the clipboard, the points as CSV, the save dialogs, and a file that cannot be written.
 #include "angulo.h"
+#include "contraste.h"
 #include "escala.h"
 #include "figura.h"
 #include "grafico.h"
@@ -54,6 +55,8 @@ private slots:
     void textosDoSvgComoNoPng_data();
     void textosDoSvgComoNoPng();
     void gradeDoSvgComoNoPng();
+    void svgFicaNosGraficos_data();
+    void svgFicaNosGraficos();
     void pdfSemEmendas_data();
     void pdfSemEmendas();
     void dadosPeloPolo_data();
@@ -465,6 +468,88 @@ void TesteExportacao::gradeDoSvgComoNoPng()
     QVERIFY2(std::abs(noSvg.acesa - noPng.acesa) < 0.08,
              qPrintable(
                  QStringLiteral("%1 of a line lit, against %2").arg(noSvg.acesa).arg(noPng.acesa)));
+}
+
+void TesteExportacao::svgFicaNosGraficos_data()
+{
+    QTest::addColumn<bool>("contraOAngulo");
+    QTest::addColumn<bool>("rsvg");
+    QTest::newRow("past a pole, by Qt SVG") << false << false;
+    QTest::newRow("past a pole, by rsvg-convert") << false << true;
+    QTest::newRow("against the angle, by Qt SVG") << true << false;
+    QTest::newRow("against the angle, by rsvg-convert") << true << true;
+}
+
+// The window saved as SVG past the tangent's pole: every viewer shows each chart's lines inside
+// its plot, as the PNG does, for no SVG viewer clips what the file does not cut.
+void TesteExportacao::svgFicaNosGraficos()
+{
+    QFETCH(bool, contraOAngulo);
+    QFETCH(bool, rsvg);
+    acao("acaoGraficosDoAngulo")->setChecked(contraOAngulo);
+    controle<QLineEdit>("Edit3")->setText(QStringLiteral("60"));
+    janela->Button4Click();
+    tiques(60);
+    const QString caminho = salvarJanela(QStringLiteral("polo.svg"));
+    QVERIFY(QFileInfo::exists(caminho));
+    QImage img;
+    if (rsvg) {
+        const QString png = pasta.filePath(QStringLiteral("polo-rsvg.png"));
+        QProcess conversor;
+        conversor.start(QStringLiteral("rsvg-convert"),
+                        {QStringLiteral("-w"), QString::number(janela->width()), caminho,
+                         QStringLiteral("-o"), png});
+        QVERIFY2(conversor.waitForFinished(30000) && conversor.exitCode() == 0,
+                 "rsvg-convert (librsvg2-bin) is needed: install it with ./setup.sh test");
+        img = QImage(png).convertToFormat(QImage::Format_RGB32);
+    } else {
+        img = desenharSvg(caminho, janela->size());
+    }
+    QCOMPARE(img.size(), janela->size());
+    const QColor fundo = janela->palette().color(QPalette::Window);
+    const struct
+    {
+        const char *nome;
+        QColor cor;
+    } graficos[] = {{"Chart3", QColor(0, 0, 255)},
+                    {"Chart2", QColor(255, 0, 0)},
+                    {"Chart1", QColor(0, 128, 0)}};
+    const auto perto = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) <= 24 && std::abs(a.green() - b.green()) <= 24 &&
+               std::abs(a.blue() - b.blue()) <= 24;
+    };
+    for (const auto &grafico : graficos) {
+        const auto *g = controle<Grafico>(grafico.nome);
+        // Its lines' colours: the series', and against the angle the whole curve's and the
+        // recorded points'.
+        const QColor cores[] = {grafico.cor, clareadaAte(grafico.cor, fundo, 3),
+                                g->serie()->pen().color()};
+        const QRect plot(g->mapTo(janela.get(), g->axisRect()->rect().topLeft()),
+                         g->axisRect()->rect().size());
+        int fora = 0;
+        QPoint primeiro;
+        for (const char *outro : {"Chart1", "Chart2", "Chart3"}) {
+            const auto *o = controle<QWidget>(outro);
+            const QRect area(o->mapTo(janela.get(), QPoint()), o->size());
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    if (plot.adjusted(-2, -2, 2, 2).contains(x, y))
+                        continue;
+                    const QColor c = img.pixelColor(x, y);
+                    if (std::any_of(std::begin(cores), std::end(cores),
+                                    [&](QColor cor) { return perto(c, cor); })) {
+                        primeiro = fora++ == 0 ? QPoint(x, y) : primeiro;
+                    }
+                }
+            }
+        }
+        QVERIFY2(fora == 0,
+                 qPrintable(QStringLiteral("%1: %2 pixels outside its plot, first at %3, %4")
+                                .arg(grafico.nome)
+                                .arg(fora)
+                                .arg(primeiro.x())
+                                .arg(primeiro.y())));
+    }
 }
 
 void TesteExportacao::pdfSemEmendas_data()

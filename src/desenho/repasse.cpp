@@ -3,6 +3,10 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -19,6 +23,33 @@ QPen comoEscrita(QPen caneta)
     return caneta;
 }
 
+// The part of the segment inside the rectangle (Liang and Barsky), or none.
+std::optional<QLineF> dentro(const QLineF &linha, const QRectF &r)
+{
+    double de = 0;
+    double ate = 1;
+    const double dx = linha.dx();
+    const double dy = linha.dy();
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {linha.x1() - r.left(), r.right() - linha.x1(), linha.y1() - r.top(),
+                        r.bottom() - linha.y1()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return std::nullopt;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            de = std::max(de, t);
+        else
+            ate = std::min(ate, t);
+        if (de > ate)
+            return std::nullopt;
+    }
+    return QLineF(linha.pointAt(de), linha.pointAt(ate));
+}
+
 } // namespace
 
 // Each state and drawing goes on to a painter of the other device. Text items are left to the
@@ -33,38 +64,34 @@ public:
     Type type() const override { return User; }
     void updateState(const QPaintEngineState &estado) override;
 
-    void drawRects(const QRectF *retangulos, int quantos) override
-    {
-        pintor.drawRects(retangulos, quantos);
-    }
-    void drawLines(const QLineF *linhas, int quantas) override
-    {
-        pintor.drawLines(linhas, quantas);
-    }
-    void drawEllipse(const QRectF &retangulo) override { pintor.drawEllipse(retangulo); }
-    void drawPath(const QPainterPath &caminho) override { pintor.drawPath(caminho); }
-    void drawPoints(const QPointF *pontos, int quantos) override
-    {
-        pintor.drawPoints(pontos, quantos);
-    }
+    void drawRects(const QRectF *retangulos, int quantos) override;
+    void drawLines(const QLineF *linhas, int quantas) override;
+    void drawEllipse(const QRectF &retangulo) override;
+    void drawPath(const QPainterPath &caminho) override;
+    void drawPoints(const QPointF *pontos, int quantos) override;
     void drawPolygon(const QPointF *pontos, int quantos, PolygonDrawMode modo) override;
-    void drawPixmap(const QRectF &onde, const QPixmap &imagem, const QRectF &parte) override
-    {
-        pintor.drawPixmap(onde, imagem, parte);
-    }
+    void drawPixmap(const QRectF &onde, const QPixmap &imagem, const QRectF &parte) override;
     void drawTiledPixmap(const QRectF &onde, const QPixmap &imagem, const QPointF &inicio) override
     {
         pintor.drawTiledPixmap(onde, imagem, inicio);
     }
     void drawImage(const QRectF &onde, const QImage &imagem, const QRectF &parte,
-                   Qt::ImageConversionFlags conversao) override
-    {
-        pintor.drawImage(onde, imagem, parte, conversao);
-    }
+                   Qt::ImageConversionFlags conversao) override;
 
 private:
+    void recortar(const QPainterPath &noDesenho, Qt::ClipOperation operacao);
+    std::optional<QRectF> recorte() const;
+    void desenharRecortado(const QPainterPath &caminho, bool fechado);
+    void desenharLinha(const QPolygonF &linha);
+
     QPaintDevice *destino;
     QPainter pintor;
+    // An SVG keeps no clip: what crosses it is cut here, where the clip is a rectangle in the
+    // device and the drawing's coordinates are only moved and scaled, as a widget's and a
+    // chart's are.
+    QTransform mapa;
+    std::optional<QRectF> recorteNoDispositivo;
+    bool recortando = false;
 };
 
 // The transform before the clip, which is given in the coordinates it sets; the clip before
@@ -84,14 +111,24 @@ void Repasse::Motor::updateState(const QPaintEngineState &estado)
         pintor.setBackgroundMode(estado.backgroundMode());
     if (mudou & DirtyFont)
         pintor.setFont(estado.font());
-    if (mudou & DirtyTransform)
-        pintor.setTransform(estado.transform());
-    if (mudou & DirtyClipRegion)
+    if (mudou & DirtyTransform) {
+        mapa = estado.transform();
+        pintor.setTransform(mapa);
+    }
+    if (mudou & DirtyClipRegion) {
         pintor.setClipRegion(estado.clipRegion(), estado.clipOperation());
-    if (mudou & DirtyClipPath)
+        QPainterPath regiao;
+        regiao.addRegion(estado.clipRegion());
+        recortar(regiao, estado.clipOperation());
+    }
+    if (mudou & DirtyClipPath) {
         pintor.setClipPath(estado.clipPath(), estado.clipOperation());
-    if (mudou & DirtyClipEnabled)
+        recortar(estado.clipPath(), estado.clipOperation());
+    }
+    if (mudou & DirtyClipEnabled) {
         pintor.setClipping(estado.isClipEnabled());
+        recortando = estado.isClipEnabled() && recorteNoDispositivo.has_value();
+    }
     if (mudou & DirtyHints) {
         pintor.setRenderHints(pintor.renderHints(), false);
         pintor.setRenderHints(estado.renderHints());
@@ -102,8 +139,206 @@ void Repasse::Motor::updateState(const QPaintEngineState &estado)
         pintor.setOpacity(estado.opacity());
 }
 
+// A clip that is not a rectangle in the device is left to the device.
+void Repasse::Motor::recortar(const QPainterPath &noDesenho, Qt::ClipOperation operacao)
+{
+    if (operacao == Qt::NoClip) {
+        recorteNoDispositivo.reset();
+        recortando = false;
+        return;
+    }
+    const QPainterPath noDispositivo = mapa.map(noDesenho);
+    const QRectF caixa = noDispositivo.boundingRect();
+    QPainterPath retangulo;
+    retangulo.addRect(caixa);
+    const bool ehRetangulo =
+        mapa.type() <= QTransform::TxScale &&
+        (noDispositivo == retangulo || (noDispositivo.subtracted(retangulo).isEmpty() &&
+                                        retangulo.subtracted(noDispositivo).isEmpty()));
+    if (!ehRetangulo) {
+        recorteNoDispositivo.reset();
+    } else if (operacao == Qt::IntersectClip && recorteNoDispositivo) {
+        recorteNoDispositivo = recorteNoDispositivo->intersected(caixa);
+    } else {
+        recorteNoDispositivo = caixa;
+    }
+    recortando = recorteNoDispositivo.has_value();
+}
+
+// In the drawing's coordinates.
+std::optional<QRectF> Repasse::Motor::recorte() const
+{
+    if (!recortando || mapa.type() > QTransform::TxScale)
+        return std::nullopt;
+    return mapa.inverted().mapRect(*recorteNoDispositivo);
+}
+
+void Repasse::Motor::drawLines(const QLineF *linhas, int quantas)
+{
+    const std::optional<QRectF> r = recorte();
+    if (!r) {
+        pintor.drawLines(linhas, quantas);
+        return;
+    }
+    QVector<QLineF> cortadas;
+    cortadas.reserve(quantas);
+    for (int i = 0; i < quantas; ++i) {
+        if (const std::optional<QLineF> parte = dentro(linhas[i], *r))
+            cortadas.append(*parte);
+    }
+    if (!cortadas.isEmpty())
+        pintor.drawLines(cortadas);
+}
+
+// A polyline cut into the pieces that lie inside, each still one polyline with its joins.
+void Repasse::Motor::desenharLinha(const QPolygonF &linha)
+{
+    const std::optional<QRectF> r = recorte();
+    if (!r || r->contains(linha.boundingRect())) {
+        pintor.drawPolyline(linha);
+        return;
+    }
+    QPolygonF trecho;
+    const auto fechar = [&] {
+        if (trecho.size() > 1)
+            pintor.drawPolyline(trecho);
+        trecho.clear();
+    };
+    for (qsizetype i = 1; i < linha.size(); ++i) {
+        const std::optional<QLineF> parte = dentro(QLineF(linha[i - 1], linha[i]), *r);
+        if (!parte) {
+            fechar();
+            continue;
+        }
+        if (trecho.isEmpty() || trecho.back() != parte->p1()) {
+            fechar();
+            trecho << parte->p1();
+        }
+        trecho << parte->p2();
+        if (parte->p2() != linha[i])
+            fechar();
+    }
+    fechar();
+}
+
+// A shape that crosses the clip: its fill and its stroke's outline, each cut to the clip.
+void Repasse::Motor::desenharRecortado(const QPainterPath &caminho, bool fechado)
+{
+    const std::optional<QRectF> r = recorte();
+    const double meiaCaneta = pintor.pen().style() == Qt::NoPen ? 0 : pintor.pen().widthF() / 2;
+    if (!r || r->contains(caminho.boundingRect().adjusted(-meiaCaneta, -meiaCaneta, meiaCaneta,
+                                                          meiaCaneta))) {
+        pintor.drawPath(caminho);
+        return;
+    }
+    QPainterPath janela;
+    janela.addRect(*r);
+    const QPen caneta = pintor.pen();
+    const QBrush pincel = pintor.brush();
+    pintor.save();
+    pintor.setPen(Qt::NoPen);
+    if (fechado && pincel.style() != Qt::NoBrush)
+        pintor.drawPath(caminho.intersected(janela));
+    if (caneta.style() != Qt::NoPen) {
+        pintor.setBrush(caneta.brush());
+        pintor.drawPath(QPainterPathStroker(caneta).createStroke(caminho).intersected(janela));
+    }
+    pintor.restore();
+}
+
+void Repasse::Motor::drawRects(const QRectF *retangulos, int quantos)
+{
+    if (!recorte()) {
+        pintor.drawRects(retangulos, quantos);
+        return;
+    }
+    for (int i = 0; i < quantos; ++i) {
+        QPainterPath caminho;
+        caminho.addRect(retangulos[i]);
+        desenharRecortado(caminho, true);
+    }
+}
+
+void Repasse::Motor::drawEllipse(const QRectF &retangulo)
+{
+    if (!recorte()) {
+        pintor.drawEllipse(retangulo);
+        return;
+    }
+    QPainterPath caminho;
+    caminho.addEllipse(retangulo);
+    desenharRecortado(caminho, true);
+}
+
+void Repasse::Motor::drawPath(const QPainterPath &caminho)
+{
+    desenharRecortado(caminho, true);
+}
+
+void Repasse::Motor::drawPoints(const QPointF *pontos, int quantos)
+{
+    const std::optional<QRectF> r = recorte();
+    for (int i = 0; i < quantos; ++i) {
+        if (!r || r->contains(pontos[i]))
+            pintor.drawPoint(pontos[i]);
+    }
+}
+
+// The part of the picture that lies inside, from the same part of its pixels.
+void Repasse::Motor::drawPixmap(const QRectF &onde, const QPixmap &imagem, const QRectF &parte)
+{
+    const std::optional<QRectF> r = recorte();
+    if (!r || r->contains(onde) || onde.isEmpty()) {
+        pintor.drawPixmap(onde, imagem, parte);
+        return;
+    }
+    const QRectF visivel = onde.intersected(*r);
+    if (visivel.isEmpty())
+        return;
+    const double sx = parte.width() / onde.width();
+    const double sy = parte.height() / onde.height();
+    pintor.drawPixmap(visivel, imagem,
+                      QRectF(parte.x() + (visivel.x() - onde.x()) * sx,
+                             parte.y() + (visivel.y() - onde.y()) * sy, visivel.width() * sx,
+                             visivel.height() * sy));
+}
+
+void Repasse::Motor::drawImage(const QRectF &onde, const QImage &imagem, const QRectF &parte,
+                               Qt::ImageConversionFlags conversao)
+{
+    const std::optional<QRectF> r = recorte();
+    if (!r || r->contains(onde) || onde.isEmpty()) {
+        pintor.drawImage(onde, imagem, parte, conversao);
+        return;
+    }
+    const QRectF visivel = onde.intersected(*r);
+    if (visivel.isEmpty())
+        return;
+    const double sx = parte.width() / onde.width();
+    const double sy = parte.height() / onde.height();
+    pintor.drawImage(visivel, imagem,
+                     QRectF(parte.x() + (visivel.x() - onde.x()) * sx,
+                            parte.y() + (visivel.y() - onde.y()) * sy, visivel.width() * sx,
+                            visivel.height() * sy),
+                     conversao);
+}
+
 void Repasse::Motor::drawPolygon(const QPointF *pontos, int quantos, PolygonDrawMode modo)
 {
+    if (recorte()) {
+        QPolygonF poligono(quantos);
+        std::copy(pontos, pontos + quantos, poligono.begin());
+        if (modo == PolylineMode) {
+            desenharLinha(poligono);
+            return;
+        }
+        QPainterPath caminho;
+        caminho.addPolygon(poligono);
+        caminho.closeSubpath();
+        caminho.setFillRule(modo == OddEvenMode ? Qt::OddEvenFill : Qt::WindingFill);
+        desenharRecortado(caminho, true);
+        return;
+    }
     switch (modo) {
     case PolylineMode:
         pintor.drawPolyline(pontos, quantos);
