@@ -23,6 +23,8 @@ class TesteComandos : public JanelaDeTeste
 private slots:
     void limparDepoisDeUmTique();
     void limparComOTimerRodando();
+    void voltarELimparOuMostrar_data();
+    void voltarELimparOuMostrar();
     void mostrar_data();
     void mostrar();
     void textoRecusadoNaoMudaAImagem();
@@ -74,6 +76,47 @@ void TesteComandos::limparComOTimerRodando()
     QTRY_VERIFY(serie("Chart3")->quantidade() > 0);
     QCOMPARE(serie("Chart3")->valor(0), 1.0);
     janela->Button2Click();
+}
+
+void TesteComandos::voltarELimparOuMostrar_data()
+{
+    QTest::addColumn<QString>("comando");
+    QTest::addColumn<int>("mostrado");
+    QTest::addColumn<int>("seguinte");
+    QTest::newRow("turned back, then Limpar") << "Limpar" << 0 << -1;
+    QTest::newRow("turned back, then Mostrar! 30") << "30" << 30 << 29;
+    QTest::newRow("turned back past 0, then Mostrar! -400") << "-400" << -400 << -401;
+}
+
+// Turning backwards, at a negative step through 0, then clearing or showing an angle: the
+// next ticks go on backwards from where the command left them, and the charts start afresh.
+void TesteComandos::voltarELimparOuMostrar()
+{
+    QFETCH(QString, comando);
+    QFETCH(int, mostrado);
+    QFETCH(int, seguinte);
+    controle<QLineEdit>("Edit1")->setText(QStringLiteral("-1"));
+    digitar(QStringLiteral("3"));
+    janela->Button4Click();
+    for (int i = 0; i < 10; ++i)
+        janela->Timer1Timer();
+    QVERIFY(rotulo("Label1").startsWith("-7 graus"));
+    if (comando == "Limpar") {
+        janela->Button3Click();
+        QCOMPARE(serie("Chart3")->quantidade(), 0u);
+        janela->Timer1Timer();
+    } else {
+        digitar(comando);
+        janela->Button4Click();
+    }
+    QVERIFY2(rotulo("Label1").startsWith(QString::number(mostrado) + " graus"),
+             qPrintable(rotulo("Label1")));
+    QCOMPARE(janela->angulo, seguinte);
+    QCOMPARE(serie("Chart3")->quantidade(), 1u);
+    QCOMPARE(serie("Chart3")->valor(0), static_cast<double>(avaliar(mostrado).cosseno));
+    // The bars of the angle shown, as a tick from nothing draws them.
+    const int cx = static_cast<int>(avaliar(mostrado).cosseno * 200);
+    QCOMPARE(barra("r_cos").width(), std::abs(cx));
 }
 
 void TesteComandos::mostrar_data()

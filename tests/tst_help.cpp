@@ -34,6 +34,7 @@ private slots:
     void f1AbreAJanelaDeAtalhos();
     void janelaListaAsAcoesEOsGestos();
     void opcaoNovaApareceSozinha();
+    void listaSegueOsAtalhosDoMomento();
     void janelaNaEscala_data();
     void janelaNaEscala();
 
@@ -386,6 +387,19 @@ void TesteAjuda::opcaoNovaApareceSozinha()
     const QDialog *atalhos = abrirAtalhos();
     QVERIFY(atalhos);
     QCOMPARE(linhas(atalhos).value("Nova opção"), QStringList{"Ctrl+J"});
+}
+
+// Full screen adds Esc to its shortcuts: the F1 list says so while it is on, and not after.
+void TesteAjuda::listaSegueOsAtalhosDoMomento()
+{
+    for (const bool cheia : {true, false}) {
+        acao("acaoTelaCheia")->setChecked(cheia);
+        QTRY_COMPARE(janela->isFullScreen(), cheia);
+        const QDialog *atalhos = abrirAtalhos();
+        QVERIFY(atalhos);
+        QCOMPARE(linhas(atalhos).value("Tela cheia"),
+                 QStringList{cheia ? QStringLiteral("F11, Esc") : QStringLiteral("F11")});
+    }
 }
 
 void TesteAjuda::janelaNaEscala_data()

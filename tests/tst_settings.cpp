@@ -199,6 +199,8 @@ private slots:
     void programaRecusaOQueNaoConhece_data();
     void programaRecusaOQueNaoConhece();
     void programaGuardaNoLugarDeCostume();
+    void linhaDeComandoSobreOGuardado_data();
+    void linhaDeComandoSobreOGuardado();
     void respondeSemTela_data();
     void respondeSemTela();
     void muitasDesconhecidasDepressa();
@@ -782,6 +784,45 @@ void TestePreferencias::programaGuardaNoLugarDeCostume()
     QCOMPARE(lido("opcoes/acaoAcompanhar"), "false");
     QCOMPARE(lido("opcoes/acaoRadianos"), "false");
     QCOMPARE(lido("janela/largura"), "792");
+    QCOMPARE(processo->state(), QProcess::Running);
+}
+
+void TestePreferencias::linhaDeComandoSobreOGuardado_data()
+{
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<QStringList>("ligadas"); // beyond the kept ones
+    QTest::newRow("--notaveis, kept already") << QStringList{"--notaveis"} << QStringList{};
+    QTest::newRow("--graficos-do-angulo beside the kept")
+        << QStringList{"--graficos-do-angulo"} << QStringList{"acaoGraficosDoAngulo"};
+    QTest::newRow("--daltonicos and --tela-cheia beside the kept")
+        << QStringList{"--daltonicos", "--tela-cheia"}
+        << QStringList{"acaoDaltonicos", "acaoTelaCheia"};
+}
+
+// As the program starts, with a set-up already kept: what was kept comes back, the command
+// line's options are turned on besides, and both are kept for the next run.
+void TestePreferencias::linhaDeComandoSobreOGuardado()
+{
+    QFETCH(QStringList, argumentos);
+    QFETCH(QStringList, ligadas);
+    const QString caminho = arquivoDePreferencias();
+    QVERIFY(QDir().mkpath(QFileInfo(caminho).absolutePath()));
+    QFile arquivo(caminho);
+    QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(arquivoBom());
+    arquivo.close();
+    QProcess *processo = programa(argumentos);
+    const auto encerrar = qScopeGuard([processo] {
+        processo->kill();
+        processo->waitForFinished();
+    });
+    QVERIFY(processo->waitForStarted());
+    for (const QString &opcao : ligadas)
+        QTRY_COMPARE_WITH_TIMEOUT(lido("opcoes/" + opcao), "true", 20000);
+    for (const char *guardada : {"acaoAcompanhar", "acaoAngulosNotaveis", "acaoRadianos"})
+        QTRY_COMPARE_WITH_TIMEOUT(lido(QStringLiteral("opcoes/") + guardada), "true", 20000);
+    QCOMPARE(lido("aula/passo"), "3");
+    QCOMPARE(lido("aula/intervalo"), "250");
     QCOMPARE(processo->state(), QProcess::Running);
 }
 
