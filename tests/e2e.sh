@@ -23,15 +23,17 @@ falhar() {
     echo "FAIL: $*" >&2
     exit 1
 }
-# Until the command succeeds, for at most ten seconds: a machine whose cores are busy is slow, not
+# Until the command succeeds, for at most twenty seconds: a machine whose cores are busy is slow, not
 # wrong, and a check made after a fixed wait would fail on it.
 esperar() {
-    local ate=$((SECONDS + 10))
+    local ate=$((SECONDS + 20))
     until "$@"; do
         [ $SECONDS -lt $ate ] || return 1
         sleep 0.1
     done
 }
+# The first visible window whose name matches, into `achada`.
+achar() { achada=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1); [ -n "$achada" ]; }
 
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/tela" 2>/dev/null &
 pids+=($!)
@@ -57,7 +59,8 @@ LC_ALL=pt_BR.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- bash -
     '/usr/bin/python3 "$1" >"$2" 2>"$3" & exec "$4"' ouvinte "$(dirname "$0")/ouvinte.py" \
     "$tmp/ouvido" "$tmp/ouvinte-erros" "$programa" 2>"$tmp/erros" &
 quelvaro=$!
-janela=$(xdotool search --sync --onlyvisible --name '^Aula de Quelvaro$' | head -n 1)
+esperar achar '^Aula de Quelvaro$' || falhar "no window"
+janela=$achada
 for _ in $(seq 50); do grep -q '^ouvindo$' "$tmp/ouvido" 2>/dev/null && break; sleep 0.1; done
 grep -q '^ouvindo$' "$tmp/ouvido" || falhar "the screen reader's listener: $(cat "$tmp/ouvinte-erros")"
 medida() { xwininfo -id "$1" | awk -F: "/$2/ {print \$2}" | tr -d ' '; }
@@ -123,8 +126,8 @@ clicar 184 530
 xdotool key --delay 50 ctrl+a BackSpace
 xdotool type --delay 50 'abc'
 clicar 269 529
-caixa=$(xdotool search --sync --onlyvisible --name '^quelvaro$' | head -n 1)
-[ -n "$caixa" ] || falhar "no message box for a refused angle"
+esperar achar '^quelvaro$' || falhar "no message box for a refused angle"
+caixa=$achada
 xdotool windowactivate --sync "$caixa" key Return
 fechada() { ! xdotool search --onlyvisible --name "$1" >/dev/null; }
 esperar fechada '^quelvaro$' || falhar "message box still open"
@@ -181,8 +184,8 @@ esperar nao_mostra_cor 448 0 '#404040' || true
 
 # F1 lists the shortcuts and gestures in a window of their own, which Esc closes.
 xdotool windowactivate --sync "$janela" key F1
-atalhos=$(xdotool search --sync --onlyvisible --name '^Atalhos e gestos$' | head -n 1)
-[ -n "$atalhos" ] || falhar "F1: no window of shortcuts"
+esperar achar '^Atalhos e gestos$' || falhar "F1: no window of shortcuts"
+atalhos=$achada
 xdotool windowactivate --sync "$atalhos" key Escape
 esperar fechada '^Atalhos e gestos$' || falhar "the window of shortcuts still open"
 
@@ -250,7 +253,8 @@ done
 printf '[janela]\nlargura=9000\naltura=5000\nmaximizada=false\n' >"$preferencias"
 LC_ALL=pt_BR.UTF-8 dbus-run-session -- "$programa" 2>"$tmp/erros" &
 quelvaro=$!
-janela=$(xdotool search --sync --onlyvisible --name '^Aula de Quelvaro$' | head -n 1)
+esperar achar '^Aula de Quelvaro$' || falhar "a kept size of 9000 x 5000: no window"
+janela=$achada
 dentro_da_tela() {
     local mx my mw mh
     read -r mx my mw mh < <(moldura "$janela") || return 1
