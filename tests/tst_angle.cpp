@@ -382,6 +382,16 @@ void TesteAngulo::contrasteNoProjetor()
         }
         QVERIFY2(contraste(escura, fundo) >= 3, qPrintable(escura.name()));
     }
+    // The whole curve close to its poles, where it climbs towards the plot's edges: on both
+    // sides of each pole, in its colour, at the column's value.
+    for (const double graus : {-95.0, -85.0, 85.0, 95.0, 265.0, 275.0}) {
+        const double x = std::round(g->xAxis->coordToPixel(graus));
+        const double grau = g->xAxis->pixelToCoord(x);
+        const QPoint onde(static_cast<int>(x),
+                          static_cast<int>(std::round(g->yAxis->coordToPixel(valor(grau)))));
+        QVERIFY2(area.contains(onde), qPrintable(QString::number(graus)));
+        QVERIFY2(temPerto(img, onde.x(), onde.y(), curva), qPrintable(QString::number(graus)));
+    }
 }
 
 void TesteAngulo::trechosQuebramNoSaltoENoPolo_data()
