@@ -272,7 +272,8 @@ void TesteAngulo::cursorInteiroNaVista_data()
         linha("360: the first turn's end", "Chart2", 360, 1);
         linha("719: a turn's end", "Chart3", 719, 1);
         linha("-360 turning down", "Chart3", -360, -1);
-        linha("89: the tangent off its range", "Chart1", 89, 1);
+        linha("89: the tangent above its range", "Chart1", 89, 1);
+        linha("-89: the tangent below its range", "Chart1", -89, -1);
     }
 }
 

@@ -1,4 +1,6 @@
 // The line writer against Qt's own drawing: its pixels, one pixel wide and wider.
+#include "contraste.h"
+#include "repasse.h"
 #include "tracado.h"
 
 #include <QPainter>
@@ -15,6 +17,10 @@ private slots:
     void linhasLargasComoAsDoQt_data();
     void linhasLargasComoAsDoQt();
     void pontaForaDaImagemFicaParaOQt();
+    void contrasteNaMedida_data();
+    void contrasteNaMedida();
+    void repasseCortaComoOQt_data();
+    void repasseCortaComoOQt();
 };
 
 void TesteDesenho::pixelsDoQt_data()
@@ -126,6 +132,93 @@ void TesteDesenho::pontaForaDaImagemFicaParaOQt()
     QVERIFY(!tracado.segmento(QLineF(10, 10, 11, -5)));
     QVERIFY(!tracado.segmento(QLineF(10, 10, 40, 10)));
     QCOMPARE(imagem, antes);
+}
+
+void TesteDesenho::contrasteNaMedida_data()
+{
+    QTest::addColumn<QColor>("cor");
+    QTest::addColumn<QColor>("outra");
+    QTest::newRow("blue on the window") << QColor(0, 0, 255) << QColor(239, 239, 239);
+    QTest::newRow("red on the window") << QColor(255, 0, 0) << QColor(239, 239, 239);
+    QTest::newRow("green on white") << QColor(0, 128, 0) << QColor(Qt::white);
+    QTest::newRow("purple on the window") << QColor(170, 51, 119) << QColor(239, 239, 239);
+}
+
+// WCAG's figures, and a colour moved only as far as the contrast asks: lightened to just 3 to
+// 1, darkened to just 1.5 to 1 against a lighter one, and left alone where it has that already.
+void TesteDesenho::contrasteNaMedida()
+{
+    QFETCH(QColor, cor);
+    QFETCH(QColor, outra);
+    QCOMPARE(contraste(Qt::black, Qt::white), 21.0);
+    QVERIFY(std::abs(contraste(QColor(0, 0, 255), QColor(239, 239, 239)) - 7.47) < 0.01);
+    const QColor clara = clareadaAte(cor, outra, 3);
+    QVERIFY2(contraste(clara, outra) >= 3 && contraste(clara, outra) < 3.1,
+             qPrintable(clara.name()));
+    const QColor escura = escurecidaAte(clara, cor.lighter(140), 1.5);
+    QVERIFY2(contraste(escura, cor.lighter(140)) >= 1.5, qPrintable(escura.name()));
+    const QColor aindaMais = escurecidaAte(clara, clara, 1.5);
+    QVERIFY2(contraste(aindaMais, clara) >= 1.5 && contraste(aindaMais, clara) < 1.6,
+             qPrintable(aindaMais.name()));
+    QCOMPARE(escurecidaAte(Qt::black, Qt::white, 1.5), QColor(Qt::black));
+    QCOMPARE(clareadaAte(QColor(200, 200, 200), Qt::white, 3), QColor(200, 200, 200));
+}
+
+void TesteDesenho::repasseCortaComoOQt_data()
+{
+    QTest::addColumn<QRect>("corte");
+    QTest::newRow("the left and top edges") << QRect(25, 18, 80, 80);
+    QTest::newRow("the right and bottom edges") << QRect(0, 0, 47, 39);
+    QTest::newRow("all round") << QRect(23, 21, 17, 11);
+}
+
+// Through a Repasse, whose device may keep no clip, what a clip rectangle cuts of lines, a
+// polyline, rectangles and pictures is cut as Qt's own clip cuts it.
+void TesteDesenho::repasseCortaComoOQt()
+{
+    QFETCH(QRect, corte);
+    QImage figura(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < figura.height(); ++y) {
+        for (int x = 0; x < figura.width(); ++x)
+            figura.setPixel(x, y, qRgb(x * 6, y * 8, 128));
+    }
+    const auto desenhar = [&](QPaintDevice *onde) {
+        QPainter p(onde);
+        p.setClipRect(corte);
+        p.drawImage(QRectF(10, 10, 40, 30), figura);
+        p.drawPixmap(QRectF(60, 10, 40, 30), QPixmap::fromImage(figura), QRectF(0, 0, 40, 30));
+        p.setPen(QPen(Qt::red, 1));
+        p.drawLine(QLineF(0, 5, 120, 70));
+        p.drawPolyline(QPolygonF{{5, 90}, {50, 20}, {90, 95}, {115, 2}});
+        p.fillRect(QRectF(30, 30, 60, 8), Qt::blue);
+    };
+    QImage doQt(120, 100, QImage::Format_RGB32);
+    doQt.fill(Qt::white);
+    desenhar(&doQt);
+    QImage repassada(120, 100, QImage::Format_RGB32);
+    repassada.fill(Qt::white);
+    Repasse repasse(&repassada);
+    desenhar(&repasse);
+    // A line cut where it meets the clip is drawn from there: its pixels may step a pixel
+    // apart from the whole line's. Pictures and fills are cut to the pixel.
+    const auto perto = [](const QImage &img, int x, int y, QRgb cor) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (img.rect().contains(x + dx, y + dy) && img.pixel(x + dx, y + dy) == cor)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (int y = 0; y < doQt.height(); ++y) {
+        for (int x = 0; x < doQt.width(); ++x) {
+            const QRgb a = repassada.pixel(x, y);
+            const QRgb b = doQt.pixel(x, y);
+            const bool deLinha = a == qRgb(255, 0, 0) || b == qRgb(255, 0, 0);
+            QVERIFY2(a == b || (deLinha && perto(doQt, x, y, a) && perto(repassada, x, y, b)),
+                     qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+        }
+    }
 }
 
 QTEST_MAIN(TesteDesenho)
