@@ -170,6 +170,7 @@ void TesteDesenho::repasseCortaComoOQt_data()
     QTest::newRow("the left and top edges") << QRect(25, 18, 80, 80);
     QTest::newRow("the right and bottom edges") << QRect(0, 0, 47, 39);
     QTest::newRow("all round") << QRect(23, 21, 17, 11);
+    QTest::newRow("the second picture's left and top") << QRect(70, 15, 60, 50);
 }
 
 // Through a Repasse, whose device may keep no clip, what a clip rectangle cuts of lines, a
