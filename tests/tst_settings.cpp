@@ -136,7 +136,7 @@ class Soltador
 {
 public:
     explicit Soltador(const QString &fifo)
-        : fio([nome = QFile::encodeName(fifo)](std::stop_token parar) {
+        : fio([nome = QFile::encodeName(fifo)](const std::stop_token &parar) {
               const auto inicio = std::chrono::steady_clock::now();
               while (!parar.stop_requested()) {
                   std::this_thread::sleep_for(std::chrono::milliseconds(20));

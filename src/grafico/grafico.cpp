@@ -111,8 +111,8 @@ void Grafico::escalar(double fator, const QFont &fonte)
     plotLayout()->setMargins(QMargins(medida(10), medida(7), medida(10), medida(7)));
     axisRect()->setMinimumMargins(QMargins(medida(15), medida(15), medida(15), medida(15)));
     const int traco = medida(1);
-    if (nome)
-        nome->setFont(fonte);
+    if (titulo)
+        titulo->setFont(fonte);
     for (QCPAxis *eixo : {xAxis, yAxis, xAxis2, yAxis2}) {
         eixo->setTickLabelFont(fonte);
         eixo->setBasePen(caneta(Qt::black, traco, razaoDasCanetas));
@@ -183,26 +183,26 @@ void Grafico::usarCor(QColor cor)
 {
     corDaFuncao = cor;
     usarCores();
-    if (nome)
-        nome->setTextColor(cor);
+    if (titulo)
+        titulo->setTextColor(cor);
     update();
 }
 
 // In a row of its own above the plot, which gives way to it: the name covers no point.
 void Grafico::usarNome(const QString &texto)
 {
-    if (texto.isEmpty() == !nome)
+    if (texto.isEmpty() == !titulo)
         return;
     if (texto.isEmpty()) {
-        plotLayout()->remove(nome);
+        plotLayout()->remove(titulo);
         plotLayout()->simplify();
-        nome = nullptr;
+        titulo = nullptr;
     } else {
         plotLayout()->insertRow(0);
-        nome = new QCPTextElement(this, texto, xAxis->tickLabelFont());
-        nome->setTextColor(corDaFuncao);
-        nome->setMargins(QMargins());
-        plotLayout()->addElement(0, 0, nome);
+        titulo = new QCPTextElement(this, texto, xAxis->tickLabelFont());
+        titulo->setTextColor(corDaFuncao);
+        titulo->setMargins(QMargins());
+        plotLayout()->addElement(0, 0, titulo);
     }
     eixosFixos->invalidar();
     gradeFixa->invalidar();

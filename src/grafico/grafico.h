@@ -38,7 +38,7 @@ public:
     void usarCor(QColor cor);
     // A title above the plot that names the function ("sen θ"), which needs no colour; empty,
     // none, as in the design.
-    void usarNome(const QString &nome);
+    void usarNome(const QString &texto);
 
     Serie *serie() const { return serieDoGrafico; }
     bool ampliado() const { return foiAmpliado; }
@@ -79,7 +79,7 @@ private:
     EixosFixos *gradeFixa = nullptr;
     // The function's colour, which the series has in the design.
     QColor corDaFuncao;
-    QCPTextElement *nome = nullptr;
+    QCPTextElement *titulo = nullptr;
     const double limite;
     double fatorDaEscala = 1;
     qreal razaoDasCanetas = 1;

@@ -37,8 +37,12 @@ Serie::Serie(QColor cor, QCPAxis *eixoX, QCPAxis *eixoY) : QCPAbstractPlottable(
 void Serie::acrescentar(double y, Juncao juncao)
 {
     const std::size_t i = pontos.tamanho();
-    if (juncao != Juncao::Ligado)
+    if (juncao != Juncao::Ligado) {
+        // The point before is cut from this one: alone, if it was from the one before it too.
+        if (i > 0 && (i == 1 || quebras.antes(i - 1)) && !ehLacuna(i - 1))
+            sozinhos.push_back(i - 1);
         quebras.cortarAntes(i);
+    }
     quebras.incluir(y);
     if (juncao == Juncao::Lacuna) {
         quebras.cortarAntes(i + 1);
@@ -64,6 +68,7 @@ void Serie::limpar()
     pontos.limpar();
     quebras.limpar();
     std::vector<std::size_t>().swap(lacunas);
+    std::vector<std::size_t>().swap(sozinhos);
     resumos.limpar();
 }
 
@@ -199,15 +204,16 @@ void Serie::draw(QCPPainter *painter)
     painter->drawLines(geometria.segmentos);
 }
 
-// A lone point lies beside a cut, and only the tangent's series has cuts: they are few. Its dot
-// is three pen widths square, as against the angle, and cut to the plot here: a vector file
-// keeps no clip.
+// The lone points, kept as they come, and the last one, alone until the next comes. Looking for
+// them at the cuts in view instead costs the whole history's cuts at every drawing (a tangent
+// at a step of 1 has one every 180 points). A dot is three pen widths square, as against the
+// angle, and cut to the plot here: a vector file keeps no clip.
 void Serie::desenharSozinhos(QCPPainter *painter, std::size_t inicio, std::size_t fim) const
 {
     const double lado = 3 * std::max(1.0, pen().widthF());
     const QRectF area = clipRect();
     const auto ponto = [&](std::size_t i) {
-        if (i < inicio || i > fim || !sozinho(i))
+        if (i < inicio || i > fim)
             return;
         const QPointF centro(coluna(i), std::round(linhaDe(pontos.valor(i))));
         const QRectF quadrado =
@@ -215,15 +221,11 @@ void Serie::desenharSozinhos(QCPPainter *painter, std::size_t inicio, std::size_
         if (!quadrado.isEmpty())
             painter->fillRect(quadrado, pen().color());
     };
-    ponto(0);
-    const auto [de, ate] = quebras.entre(inicio, fim + 1);
-    for (std::size_t corte = de; corte < ate; ++corte) {
-        const std::size_t c = quebras.indice(corte);
-        if (c > 0)
-            ponto(c - 1);
-        ponto(c);
-    }
-    ponto(pontos.tamanho() - 1);
+    for (auto i = std::lower_bound(sozinhos.begin(), sozinhos.end(), inicio);
+         i != sozinhos.end() && *i <= fim; ++i)
+        ponto(*i);
+    if (const std::size_t ultimo = pontos.tamanho() - 1; sozinho(ultimo))
+        ponto(ultimo);
 }
 
 // The rectangles, and the segments with both ends in the image; the rest is left in

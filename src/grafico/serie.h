@@ -78,6 +78,8 @@ private:
     Quebras quebras;
     // The tangent's poles, in order: cut off both sides as a lone point is, but of no value.
     std::vector<std::size_t> lacunas;
+    // The points cut from both neighbours, but the last, in order.
+    std::vector<std::size_t> sozinhos;
     Resumos resumos;
     // The axes' mappings as the drawing began; the chart's axes are linear and not reversed.
     Mapa paraX{*keyAxis()};

@@ -34,7 +34,7 @@ public:
 
     // The window's scale, and its labels' height: the figure takes its place in the window
     // from it.
-    void usarEscala(const Escala &escala, int alturaDosRotulos);
+    void usarEscala(const Escala &nova, int alturaDosRotulos);
     // The radius, bars and exact values of `angulo`, with the pen a tick leaves.
     void mostrar(const Avaliacao &valores, std::int32_t angulo);
     // The static figure again, with the pen the last tick left, and no bars.

@@ -62,7 +62,7 @@ void Graficos::usarAngulo(bool ligado)
     }
 }
 
-void Graficos::usarCores(const Cores &cores, bool nomes)
+void Graficos::usarCores(const Cores &cores, bool nomes) const
 {
     graficos.cosseno->usarCor(QColor(cores.cosseno));
     graficos.seno->usarCor(QColor(cores.seno));

@@ -51,7 +51,7 @@ public:
     void usarAngulo(bool ligado);
     void usarRadianos(bool ligados);
     // Each function's colour, and with `nomes` each chart's title naming it.
-    void usarCores(const Cores &cores, bool nomes);
+    void usarCores(const Cores &cores, bool nomes) const;
     // Against the angle a screen reader hears where the cursor stands, as `angulo` says it; none
     // where nothing is shown.
     void descreverCursores(const std::optional<QString> &angulo);
