@@ -3,7 +3,9 @@
 // delivers per second and the processor share they take at the design size and at a classroom's
 // 1.75 times it, one chart's redrawing beside a plain QCustomPlot graph of the same points, and a
 // chart against the angle after many runs back and forth or many sweeps.
-// Run: QT_QPA_PLATFORM=offscreen build/bench/bench_tick
+// Run: QT_QPA_PLATFORM=offscreen:configfile=bench/tela.json build/bench/bench_tick
+// on a 1920 x 1080 screen of its own: the offscreen platform's own is 800 x 800, and a window
+// always fits its screen, so that the 1.75 times window would not be that size.
 //
 // Each figure is printed beside its budget (README, "Speed"); a tick's whole budget at 10 ms is
 // 10,000 µs:
