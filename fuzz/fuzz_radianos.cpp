@@ -1,7 +1,7 @@
 // Any bytes, read as UTF-8 and as UTF-16, through the reader of angles typed in radians, with a
-// decimal comma and with a decimal point: it never crashes, blanks around a bar change nothing,
-// a blank after the angle is refused and blanks before it are not, and what it accepts without a
-// sign it reads negated after a "-".
+// decimal comma and with a decimal point: it never crashes, blanks around a bar, before the
+// angle and after it change nothing, and what it accepts without a sign it reads negated after a
+// "-".
 #include "radianos.h"
 
 #include <QString>
@@ -58,7 +58,7 @@ void conferirConhecidos()
         {u"π/2/3", {}},
         {u"ππ", {}},
         {u"2pi3", {}},
-        {u"π/6 ", {}},
+        {u"π/6 ", 30},
         {u"- π", {}},
         {u",", {}},
         {u"", {}},
@@ -78,7 +78,7 @@ void conferir(const QString &texto, Separadores s)
     const auto graus = radianosParaGraus(texto, s);
     exigir(radianosParaGraus(QString(texto).replace(u'/', QStringLiteral(" / ")), s) == graus);
     exigir(radianosParaGraus(QLatin1Char(' ') + texto, s) == graus);
-    exigir(!radianosParaGraus(texto + QLatin1Char(' '), s));
+    exigir(radianosParaGraus(texto + QLatin1Char(' '), s) == graus);
     if (!graus)
         return;
     qsizetype brancos = 0;
