@@ -89,14 +89,23 @@ void TesteAngulo::eixoSegueOAngulo_data()
     QTest::newRow("at 719 turning up")
         << 700 << 1 << 19 << false << 0.0 << 720.0
         << QStringList{"0°", "90°", "180°", "270°", "360°", "450°", "540°", "630°", "720°"};
+    // A lone point is taken to turn up: -380 shows the turn below it and the one it lies in.
     QTest::newRow("at -390 turning down")
-        << -380 << -1 << 10 << false << -720.0 << 0.0
-        << QStringList{"-720°", "-630°", "-540°", "-450°", "-360°", "-270°", "-180°", "-90°", "0°"};
-    QTest::newRow("at 400 turning down") << 410 << -1 << 10 << false << 360.0 << 1080.0
-                                         << QStringList{"360°", "540°", "720°", "900°", "1.080°"};
-    QTest::newRow("at -1527 turning down")
-        << -1500 << -1 << 27 << false << -1800.0 << -1080.0
-        << QStringList{"-1.800°", "-1.620°", "-1.440°", "-1.260°", "-1.080°"};
+        << -380 << -1 << 10 << false << -1080.0 << -360.0
+        << QStringList{"-1.080°", "-900°", "-720°", "-540°", "-360°"};
+    // Shown at 410, then turned down: the view it had holds while the point stays in it.
+    QTest::newRow("at 400 turning down")
+        << 410 << -1 << 10 << false << 0.0 << 720.0
+        << QStringList{"0°", "90°", "180°", "270°", "360°", "450°", "540°", "630°", "720°"};
+    QTest::newRow("at 340 after 400, turning down")
+        << 400 << -1 << 60 << false << -360.0 << 360.0
+        << QStringList{"-360°", "-270°", "-180°", "-90°", "0°", "90°", "180°", "270°", "360°"};
+    QTest::newRow("at -1527 turning down from -1500")
+        << -1500 << -1 << 27 << false << -2160.0 << -1440.0
+        << QStringList{"-2.160°", "-1.980°", "-1.800°", "-1.620°", "-1.440°"};
+    QTest::newRow("at -1080 down to -1090: out of the view, the turn it came from")
+        << -1075 << -1 << 15 << false << -1440.0 << -720.0
+        << QStringList{"-1.440°", "-1.260°", "-1.080°", "-900°", "-720°"};
     QTest::newRow("radians at 0") << 0 << 1 << 0 << true << -360.0 << 360.0
                                   << QStringList{"−2π", "−π", "0", "π", "2π"};
     QTest::newRow("radians at 390")

@@ -272,9 +272,10 @@ void Grafico::seguirPontos()
 
 // A whole period on either side of the angle near 0; beyond one turn, the two turns that end at
 // the last point's angle, in the way it turns.
-// A whole period on either side of 0 within the first turn; beyond it, the turn the last point
-// is in and the one it came from, so that the view moves once a turn. Either way with room for
-// the cursor's dot, which stays whole inside the plot, also at ±1.
+// A whole period on either side of 0 within the first turn; beyond it, the two turns the view
+// already shows while the last point is among them, else the turn it is in and the one it came
+// from, so that the view moves at most once a turn and a point turning back and forth does not
+// move it. Either way with room for the cursor's dot, which stays whole inside the plot.
 void Grafico::seguirAngulo()
 {
     constexpr double volta = 360;
@@ -283,8 +284,10 @@ void Grafico::seguirAngulo()
     if (std::abs(graus) > volta) {
         const double k =
             angulos.sentido() > 0 ? std::floor(graus / volta) : std::ceil(graus / volta);
-        inicio = (k - 1) * volta;
+        const bool naVista = graus >= inicioDaVista && graus <= inicioDaVista + 2 * volta;
+        inicio = naVista && inicioDaVista != -volta ? inicioDaVista : (k - 1) * volta;
     }
+    inicioDaVista = inicio;
     const QRect area = axisRect()->rect();
     const double alcance = curva->alcanceDoCursor();
     const double margem = alcance * 2 * volta / std::max(1.0, area.width() - 2 * alcance);

@@ -74,6 +74,8 @@ private:
     CurvaDoAngulo *curva;
     QSharedPointer<MarcasDoAngulo> marcasDoAngulo;
     bool contraOAngulo = false;
+    // Where the two turns against the angle begin, in degrees.
+    double inicioDaVista = -360;
     Moldura *moldura;
     EixosFixos *eixosFixos = nullptr;
     EixosFixos *gradeFixa = nullptr;
