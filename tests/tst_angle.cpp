@@ -555,6 +555,8 @@ void TesteAngulo::caixaEmRadianos()
     QCOMPARE(controle<QLineEdit>("Edit3")->toolTip(),
              radianos ? "Digite um ângulo em radianos, como π/6, pi/6, 2π ou 0,5236; Enter o mostra"
                       : "Digite um ângulo inteiro em graus; Enter o mostra");
+    // What the program says of the readouts and the charts stays.
+    QCOMPARE(controle<QWidget>("Label2")->accessibleName(), "Cosseno: " + rotulo("Label2"));
     // Every accessible text follows the mode.
     QCOMPARE(controle<QWidget>("Panel1")->accessibleDescription(),
              radianos ? "Digite um ângulo em radianos e mostre-o"

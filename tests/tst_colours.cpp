@@ -74,6 +74,7 @@ private slots:
     void simulacaoSeparaAsFuncoes();
     void nomesSemCor_data();
     void nomesSemCor();
+    void descricoesDizemACor();
     void desligadaVoltaAoDesenho();
 
 private:
@@ -235,6 +236,25 @@ void TesteCores::nomesSemCor()
         ocupados << lugar;
     }
     QVERIFY(ocupados.size() >= 2);
+}
+
+// What a screen reader hears of the tangent's bar and chart names the colour they have; the
+// cursor's words against the angle stay.
+void TesteCores::descricoesDizemACor()
+{
+    acao("acaoGraficosDoAngulo")->setChecked(true);
+    mostrar(30);
+    for (const bool ligada : {true, false}) {
+        acao("acaoDaltonicos")->setChecked(ligada);
+        QCOMPARE(controle<QWidget>("r_tan")->accessibleDescription(),
+                 ligada ? "Roxa, sobre a reta tangente ao círculo no lado direito"
+                        : "Verde, sobre a reta tangente ao círculo no lado direito");
+        QCOMPARE(controle<QWidget>("Chart1")->accessibleDescription(),
+                 QStringLiteral("A tangente de cada ângulo mostrado, em ") +
+                     (ligada ? "roxo" : "verde") +
+                     ", em função do ângulo; cursor em 30 graus ou 0,52 radianos");
+        QCOMPARE(controle<QWidget>("Label8")->accessibleName(), "Tangente: " + rotulo("Label8"));
+    }
 }
 
 // Off again, the window is the one that never had it on.

@@ -119,18 +119,26 @@ void Controles::definir(QWidget *controle, const Definicao &d)
     controles.push_back({controle, &d, d.lugar});
     porNome.insert(QLatin1String(d.nome), controle);
     controle->setGeometry(d.lugar);
-    mostrarTextos(controles.back(), QLatin1Char('.'));
+    mostrarTextos(controles.back(), QLatin1Char('.'), true);
 }
 
-// The arrows' text is what they change, which they name themselves with.
-void Controles::mostrarTextos(const Controle &c, QChar decimal)
+// The arrows' text is what they change, which they name themselves with. At a change of mode
+// only what has another text in that mode follows it: a readout's name, a chart's description
+// against the angle are the program's, not the row's.
+void Controles::mostrarTextos(const Controle &c, QChar decimal, bool tudo)
 {
     const Textos &g = c.definicao->emGraus;
     const Textos &r = c.definicao->emRadianos;
-    if (const QString nome = texto(r.nomeAcessivel, g.nomeAcessivel, emRadianos); !nome.isEmpty())
+    if (const QString nome = texto(r.nomeAcessivel, g.nomeAcessivel, emRadianos);
+        !nome.isEmpty() && (tudo || *r.nomeAcessivel))
         c.widget->setAccessibleName(nome);
-    c.widget->setAccessibleDescription(texto(r.descricao, g.descricao, emRadianos));
-    c.widget->setToolTip(texto(r.dica, g.dica, emRadianos).replace(QLatin1String("%1"), decimal));
+    if (tudo || *r.descricao || c.definicao->descricaoParaDaltonicos)
+        c.widget->setAccessibleDescription(descricaoDe(c.widget));
+    if (tudo || *r.dica)
+        c.widget->setToolTip(
+            texto(r.dica, g.dica, emRadianos).replace(QLatin1String("%1"), decimal));
+    if (!tudo && !*r.texto)
+        return;
     // A readout's text is the program's, not the row's.
     const QString legenda = texto(r.texto, g.texto, emRadianos);
     if (auto *rotulo = qobject_cast<QLabel *>(c.widget))
@@ -139,6 +147,14 @@ void Controles::mostrarTextos(const Controle &c, QChar decimal)
         botao->setText(legenda);
     else if (auto *caixa = qobject_cast<QLineEdit *>(c.widget); caixa && caixa->text().isEmpty())
         caixa->setText(legenda);
+}
+
+QString Controles::descricaoDe(const QWidget *controle) const
+{
+    const Definicao &d = definicaoDe(controle);
+    if (paraDaltonicos && d.descricaoParaDaltonicos)
+        return QString::fromUtf8(d.descricaoParaDaltonicos);
+    return texto(d.emRadianos.descricao, d.emGraus.descricao, emRadianos);
 }
 
 void Controles::ordenarTabulacao()
@@ -184,13 +200,21 @@ void Controles::escalar(const Controle &c, int borda)
         painel->setLineWidth(borda);
 }
 
+void Controles::usarDaltonicos(bool ligados)
+{
+    paraDaltonicos = ligados;
+    for (const Controle &c : controles)
+        mostrarTextos(c, separadorDecimal, false);
+}
+
 void Controles::usarRadianos(bool ligados, QChar decimal)
 {
     emRadianos = ligados;
+    separadorDecimal = decimal;
     for (Controle &c : controles) {
         c.lugar =
             c.definicao->lugar.translated(ligados ? c.definicao->deslocamentoEmRadianos : 0, 0);
-        mostrarTextos(c, decimal);
+        mostrarTextos(c, decimal, false);
     }
 }
 

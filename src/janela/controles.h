@@ -48,6 +48,8 @@ public:
         Funcao funcao = Funcao::Cosseno;
         Setas::Faixa faixa = {};
         const char *companheira = nullptr;
+        // Where the description names the design's colour, with the colour-blind's.
+        const char *descricaoParaDaltonicos = nullptr;
     };
 
     // The charts among the rows read the angles of their points from `angulos`.
@@ -63,6 +65,7 @@ public:
     void usarEscala(const Escala &escala, int alturaDosRotulos);
     // The texts of the mode, and the places that move with them; laid out at the next scale.
     void usarRadianos(bool ligados, QChar decimal);
+    void usarDaltonicos(bool ligados);
     // A control that moves while the program runs keeps its place in design pixels.
     void colocar(QWidget *controle, const QRect &lugar);
     QRect lugarDe(const QWidget *controle) const;
@@ -71,6 +74,8 @@ public:
     // A readout also carries what it is, so that a screen reader says "Cosseno: 0,5".
     void escreverLeitura(QLabel *rotulo, const QString &texto);
     const Definicao &definicaoDe(const QWidget *controle) const;
+    // In the modes of the moment.
+    QString descricaoDe(const QWidget *controle) const;
     // The captions with their design widths, for the font that fits them.
     std::vector<Legenda> legendas() const;
 
@@ -84,7 +89,7 @@ private:
 
     QWidget *criar(const Definicao &d, QWidget *pai, const Historico *angulos) const;
     void definir(QWidget *controle, const Definicao &d);
-    void mostrarTextos(const Controle &c, QChar decimal);
+    void mostrarTextos(const Controle &c, QChar decimal, bool tudo);
     void ordenarTabulacao();
     void escalar(const Controle &c, int borda);
     Controle &controleDe(const QWidget *widget);
@@ -97,6 +102,8 @@ private:
     Escala escalaAtual;
     int alturaDosRotulos = 13;
     bool emRadianos = false;
+    bool paraDaltonicos = false;
+    QChar separadorDecimal = QLatin1Char('.');
     // Texts' widths in the window's font, which every label has.
     QHash<QString, int> larguras;
 };

@@ -62,6 +62,18 @@ void Graficos::usarAngulo(bool ligado)
     }
 }
 
+void Graficos::usarDescricoes(const QString &cosseno, const QString &seno, const QString &tangente)
+{
+    descricoes[0] = cosseno;
+    descricoes[1] = seno;
+    descricoes[2] = tangente;
+    if (!contraOAngulo) {
+        graficos.cosseno->setAccessibleDescription(cosseno);
+        graficos.seno->setAccessibleDescription(seno);
+        graficos.tangente->setAccessibleDescription(tangente);
+    }
+}
+
 void Graficos::usarCores(const Cores &cores, bool nomes) const
 {
     graficos.cosseno->usarCor(QColor(cores.cosseno));

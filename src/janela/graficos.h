@@ -52,6 +52,8 @@ public:
     void usarRadianos(bool ligados);
     // Each function's colour, and with `nomes` each chart's title naming it.
     void usarCores(const Cores &cores, bool nomes) const;
+    // What each chart is, which against the angle the cursor's words are added to.
+    void usarDescricoes(const QString &cosseno, const QString &seno, const QString &tangente);
     // Against the angle a screen reader hears where the cursor stands, as `angulo` says it; none
     // where nothing is shown.
     void descreverCursores(const std::optional<QString> &angulo);

@@ -410,6 +410,12 @@ void TForm1::usarDaltonicos(bool ligados)
     }
     circulo->usarCores(cores, ligados);
     graficos->usarCores(cores, ligados);
+    // The descriptions that name a colour say the colour of the moment.
+    controles.usarDaltonicos(ligados);
+    const Graficos::Tres &tres = graficos->todos();
+    graficos->usarDescricoes(controles.descricaoDe(tres.cosseno), controles.descricaoDe(tres.seno),
+                             controles.descricaoDe(tres.tangente));
+    descreverCursores();
 }
 
 void TForm1::usarGraficosDoAngulo(bool ligados)
