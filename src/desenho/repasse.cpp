@@ -50,6 +50,23 @@ std::optional<QLineF> dentro(const QLineF &linha, const QRectF &r)
     return QLineF(linha.pointAt(de), linha.pointAt(ate));
 }
 
+// The part of a picture's place that lies inside the clip `r`, and the same part of its pixels;
+// none where nothing of it shows.
+std::optional<std::pair<QRectF, QRectF>> cortada(const QRectF &onde, const QRectF &parte,
+                                                 const std::optional<QRectF> &r)
+{
+    if (!r || r->contains(onde) || onde.isEmpty())
+        return std::pair{onde, parte};
+    const QRectF visivel = onde.intersected(*r);
+    if (visivel.isEmpty())
+        return std::nullopt;
+    const double sx = parte.width() / onde.width();
+    const double sy = parte.height() / onde.height();
+    return std::pair{visivel, QRectF(parte.x() + (visivel.x() - onde.x()) * sx,
+                                     parte.y() + (visivel.y() - onde.y()) * sy,
+                                     visivel.width() * sx, visivel.height() * sy)};
+}
+
 } // namespace
 
 // Each state and drawing goes on to a painter of the other device. Text items are left to the
@@ -284,43 +301,17 @@ void Repasse::Motor::drawPoints(const QPointF *pontos, int quantos)
     }
 }
 
-// The part of the picture that lies inside, from the same part of its pixels.
 void Repasse::Motor::drawPixmap(const QRectF &onde, const QPixmap &imagem, const QRectF &parte)
 {
-    const std::optional<QRectF> r = recorte();
-    if (!r || r->contains(onde) || onde.isEmpty()) {
-        pintor.drawPixmap(onde, imagem, parte);
-        return;
-    }
-    const QRectF visivel = onde.intersected(*r);
-    if (visivel.isEmpty())
-        return;
-    const double sx = parte.width() / onde.width();
-    const double sy = parte.height() / onde.height();
-    pintor.drawPixmap(visivel, imagem,
-                      QRectF(parte.x() + (visivel.x() - onde.x()) * sx,
-                             parte.y() + (visivel.y() - onde.y()) * sy, visivel.width() * sx,
-                             visivel.height() * sy));
+    if (const auto corte = cortada(onde, parte, recorte()))
+        pintor.drawPixmap(corte->first, imagem, corte->second);
 }
 
 void Repasse::Motor::drawImage(const QRectF &onde, const QImage &imagem, const QRectF &parte,
                                Qt::ImageConversionFlags conversao)
 {
-    const std::optional<QRectF> r = recorte();
-    if (!r || r->contains(onde) || onde.isEmpty()) {
-        pintor.drawImage(onde, imagem, parte, conversao);
-        return;
-    }
-    const QRectF visivel = onde.intersected(*r);
-    if (visivel.isEmpty())
-        return;
-    const double sx = parte.width() / onde.width();
-    const double sy = parte.height() / onde.height();
-    pintor.drawImage(visivel, imagem,
-                     QRectF(parte.x() + (visivel.x() - onde.x()) * sx,
-                            parte.y() + (visivel.y() - onde.y()) * sy, visivel.width() * sx,
-                            visivel.height() * sy),
-                     conversao);
+    if (const auto corte = cortada(onde, parte, recorte()))
+        pintor.drawImage(corte->first, imagem, corte->second, conversao);
 }
 
 void Repasse::Motor::drawPolygon(const QPointF *pontos, int quantos, PolygonDrawMode modo)

@@ -218,12 +218,6 @@ void Controles::usarRadianos(bool ligados, QChar decimal)
     }
 }
 
-Controles::Controle &Controles::controleDe(const QWidget *widget)
-{
-    return *std::find_if(controles.begin(), controles.end(),
-                         [widget](const Controle &c) { return c.widget == widget; });
-}
-
 const Controles::Controle &Controles::controleDe(const QWidget *widget) const
 {
     return *std::find_if(controles.begin(), controles.end(),
@@ -233,22 +227,6 @@ const Controles::Controle &Controles::controleDe(const QWidget *widget) const
 const Controles::Definicao &Controles::definicaoDe(const QWidget *controle) const
 {
     return *controleDe(controle).definicao;
-}
-
-// Qt takes even an unchanged geometry as a change, and works out again what the root's children
-// cover.
-void Controles::colocar(QWidget *controle, const QRect &lugar)
-{
-    controleDe(controle).lugar = lugar;
-    const QRect naJanela =
-        controle->parentWidget() == raiz ? escalaAtual.naJanela(lugar) : escalaAtual.dentro(lugar);
-    if (controle->geometry() != naJanela)
-        controle->setGeometry(naJanela);
-}
-
-QRect Controles::lugarDe(const QWidget *controle) const
-{
-    return controleDe(controle).lugar;
 }
 
 // Most new texts keep the width, and resizing to the same size costs as a change would.

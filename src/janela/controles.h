@@ -66,9 +66,6 @@ public:
     // The texts of the mode, and the places that move with them; laid out at the next scale.
     void usarRadianos(bool ligados, QChar decimal);
     void usarDaltonicos(bool ligados);
-    // A control that moves while the program runs keeps its place in design pixels.
-    void colocar(QWidget *controle, const QRect &lugar);
-    QRect lugarDe(const QWidget *controle) const;
     // Labels size themselves to their text; an empty one keeps a width of 3.
     void escrever(QLabel *rotulo, const QString &texto);
     // A readout also carries what it is, so that a screen reader says "Cosseno: 0,5".
@@ -92,7 +89,6 @@ private:
     void mostrarTextos(const Controle &c, QChar decimal, bool tudo);
     void ordenarTabulacao();
     void escalar(const Controle &c, int borda);
-    Controle &controleDe(const QWidget *widget);
     const Controle &controleDe(const QWidget *widget) const;
     int larguraDoTexto(const QLabel *rotulo, const QString &texto);
 

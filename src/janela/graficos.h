@@ -39,7 +39,6 @@ public:
     Graficos(Tres graficos, Historico &historico, QObject *pai);
 
     const Tres &todos() const { return graficos; }
-    const Historico &angulos() const { return historico; }
     std::size_t quantidade() const { return historico.quantidade(); }
     Ponto ponto(std::size_t i) const;
 
