@@ -10,7 +10,7 @@ namespace {
 const QString menos = QStringLiteral("\u2212");
 
 // A whole number of degrees as a fraction of π in lowest terms, without its sign.
-QString fracaoDePi(std::int64_t graus)
+QString semSinal(std::int64_t graus)
 {
     if (graus == 0)
         return QStringLiteral("0");
@@ -29,28 +29,41 @@ QString comSinal(bool negativo, const QString &valor)
     return negativo && valor != QStringLiteral("0") ? menos + valor : valor;
 }
 
-// Cosine, sine and tangent of the angle between 0 and 90 that a notable angle reduces to.
+// The six ratios of the angle between 0 and 90 that a notable angle reduces to; none at a pole.
 struct NoPrimeiroQuadrante
 {
     QString cosseno;
     QString seno;
     std::optional<QString> tangente;
+    std::optional<QString> secante;
+    std::optional<QString> cossecante;
+    std::optional<QString> cotangente;
 };
 
 NoPrimeiroQuadrante valoresDeReferencia(int referencia)
 {
     switch (referencia) {
     case 0:
-        return {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0")};
+        return {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"),
+                QStringLiteral("1"), std::nullopt,        std::nullopt};
     case 30:
-        return {QStringLiteral("√3/2"), QStringLiteral("1/2"), QStringLiteral("√3/3")};
+        return {QStringLiteral("√3/2"),  QStringLiteral("1/2"), QStringLiteral("√3/3"),
+                QStringLiteral("2√3/3"), QStringLiteral("2"),   QStringLiteral("√3")};
     case 45:
-        return {QStringLiteral("√2/2"), QStringLiteral("√2/2"), QStringLiteral("1")};
+        return {QStringLiteral("√2/2"), QStringLiteral("√2/2"), QStringLiteral("1"),
+                QStringLiteral("√2"),   QStringLiteral("√2"),   QStringLiteral("1")};
     case 60:
-        return {QStringLiteral("1/2"), QStringLiteral("√3/2"), QStringLiteral("√3")};
+        return {QStringLiteral("1/2"), QStringLiteral("√3/2"),  QStringLiteral("√3"),
+                QStringLiteral("2"),   QStringLiteral("2√3/3"), QStringLiteral("√3/3")};
     default:
-        return {QStringLiteral("0"), QStringLiteral("1"), std::nullopt};
+        return {QStringLiteral("0"), QStringLiteral("1"), std::nullopt,
+                std::nullopt,        QStringLiteral("1"), QStringLiteral("0")};
     }
+}
+
+QString comSinalOuNaoDefinida(bool negativo, const std::optional<QString> &valor)
+{
+    return valor ? comSinal(negativo, *valor) : QStringLiteral("não definida");
 }
 
 } // namespace
@@ -87,13 +100,18 @@ QString emPi(std::int32_t angulo)
     const std::int64_t voltas = std::abs(graus) / 360;
     const std::int64_t resto = std::abs(graus) % 360;
     if (voltas == 0)
-        return comSinal(negativo, fracaoDePi(resto));
-    QString inteiras = comSinal(negativo, fracaoDePi(360 * voltas));
+        return comSinal(negativo, semSinal(resto));
+    QString inteiras = comSinal(negativo, semSinal(360 * voltas));
     if (resto == 0)
         return inteiras;
     return inteiras +
            (negativo ? QStringLiteral(" ") + menos + QStringLiteral(" ") : QStringLiteral(" + ")) +
-           fracaoDePi(resto);
+           semSinal(resto);
+}
+
+QString fracaoDePi(std::int64_t graus)
+{
+    return comSinal(graus < 0, semSinal(std::abs(graus)));
 }
 
 std::optional<ValoresExatos> valoresExatos(std::int32_t angulo)
@@ -108,12 +126,14 @@ std::optional<ValoresExatos> valoresExatos(std::int32_t angulo)
                                             : 360 - naVolta;
     const bool cossenoNegativo = quadrante == 1 || quadrante == 2;
     const bool senoNegativo = quadrante >= 2;
+    const bool tangenteNegativa = cossenoNegativo != senoNegativo;
     const NoPrimeiroQuadrante r = valoresDeReferencia(referencia);
     return ValoresExatos{.angulo = emPi(angulo),
                          .cosseno = comSinal(cossenoNegativo, r.cosseno),
                          .seno = comSinal(senoNegativo, r.seno),
-                         .tangente = r.tangente
-                                         ? comSinal(cossenoNegativo != senoNegativo, *r.tangente)
-                                         : QStringLiteral("não definida"),
-                         .tangenteDefinida = r.tangente.has_value()};
+                         .tangente = comSinalOuNaoDefinida(tangenteNegativa, r.tangente),
+                         .tangenteDefinida = r.tangente.has_value(),
+                         .secante = comSinalOuNaoDefinida(cossenoNegativo, r.secante),
+                         .cossecante = comSinalOuNaoDefinida(senoNegativo, r.cossecante),
+                         .cotangente = comSinalOuNaoDefinida(tangenteNegativa, r.cotangente)};
 }

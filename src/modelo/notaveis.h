@@ -14,6 +14,9 @@ struct ValoresExatos
     QString seno;
     QString tangente; // "não definida" at the poles
     bool tangenteDefinida;
+    QString secante; // each "não definida" at its poles
+    QString cossecante;
+    QString cotangente;
 };
 
 bool notavel(std::int32_t angulo);
@@ -27,6 +30,9 @@ std::int32_t notavelMaisProximo(std::int32_t angulo);
 
 // "π/6", "3π/4", "−π/4"; past a turn, the whole turns first: "2π + π/6", "−2π − π/2".
 QString emPi(std::int32_t angulo);
+
+// Any whole number of degrees as a fraction of π in lowest terms: "25π/6", "−π/6", "2π", "0".
+QString fracaoDePi(std::int64_t graus);
 
 // None where the angle is not notable.
 std::optional<ValoresExatos> valoresExatos(std::int32_t angulo);
