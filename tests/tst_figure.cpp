@@ -446,7 +446,7 @@ void TesteCirculo::tiqueRepintaCadaTraco()
     Figura figura;
     figura.usarNotaveis(notaveis, escala);
     const auto mostrar = [&](int angulo) {
-        return figura.mostrar(Figura::desviosDe(avaliar(angulo)), angulo, escala);
+        return figura.mostrar(Figura::desviosDe(avaliar(angulo)), {}, angulo, escala);
     };
     const auto pintada = [&] {
         QImage imagem(792, 551, QImage::Format_RGB32);

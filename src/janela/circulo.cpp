@@ -1,6 +1,7 @@
 #include "circulo.h"
 
 #include "angulo.h"
+#include "aula.h"
 #include "barra.h"
 #include "cores.h"
 #include "notaveis.h"
@@ -41,8 +42,34 @@ const Controles::Definicao nomes[] = {
 };
 // clang-format on
 
+// What the lesson's options write on the figure: the turns above the exact values, each
+// quadrant's signs inside it, each symmetric point's angle by it, the reciprocal ratios' names.
+const QColor cinza(128, 128, 128);
+// clang-format off
+const Controles::Definicao rotulosDaAula[] = {
+    {T::Rotulo, "LabelVoltas", nullptr, {4, 4, 3, 13}, Qt::black, -1, {"", "", "As voltas e a primeira determinação do ângulo"}},
+    {T::Rotulo, "SinaisDoQuadrante1", nullptr, {272, 112, 3, 13}, cinza, -1, {"sen +  cos +  tan +", "1º quadrante: seno, cosseno e tangente positivos", "Os sinais no 1º quadrante"}},
+    {T::Rotulo, "SinaisDoQuadrante2", nullptr, {76, 112, 3, 13}, cinza, -1, {"sen +  cos −  tan −", "2º quadrante: seno positivo, cosseno e tangente negativos", "Os sinais no 2º quadrante"}},
+    {T::Rotulo, "SinaisDoQuadrante3", nullptr, {76, 316, 3, 13}, cinza, -1, {"sen −  cos −  tan +", "3º quadrante: seno e cosseno negativos, tangente positiva", "Os sinais no 3º quadrante"}},
+    {T::Rotulo, "SinaisDoQuadrante4", nullptr, {272, 316, 3, 13}, cinza, -1, {"sen −  cos +  tan −", "4º quadrante: cosseno positivo, seno e tangente negativos", "Os sinais no 4º quadrante"}},
+    {T::Rotulo, "SimetricoPeloEixoDosSenos", nullptr, {0, 0, 3, 13}, cinza, -1, {"", "", "O arco simétrico em relação ao eixo dos senos, π − θ"}},
+    {T::Rotulo, "SimetricoPeloCentro", nullptr, {0, 0, 3, 13}, cinza, -1, {"", "", "O arco simétrico em relação ao centro, π + θ"}},
+    {T::Rotulo, "SimetricoPeloEixoDosCossenos", nullptr, {0, 0, 3, 13}, cinza, -1, {"", "", "O arco simétrico em relação ao eixo dos cossenos, 2π − θ"}},
+    {T::Rotulo, "NomeDaSecante", nullptr, {0, 0, 3, 13}, QColor(coresDoDesenho.secante), -1, {"sec", "", "O nome do segmento da secante"}},
+    {T::Rotulo, "NomeDaCossecante", nullptr, {0, 0, 3, 13}, QColor(coresDoDesenho.cossecante), -1, {"cossec", "", "O nome do segmento da cossecante"}},
+    {T::Rotulo, "NomeDaCotangente", nullptr, {0, 0, 3, 13}, QColor(coresDoDesenho.cotangente), -1, {"cotg", "", "O nome do segmento da cotangente"}},
+};
+// clang-format on
+
+const char *const sinaisDosQuadrantes[] = {"SinaisDoQuadrante1", "SinaisDoQuadrante2",
+                                           "SinaisDoQuadrante3", "SinaisDoQuadrante4"};
+const char *const nomesDosSimetricos[] = {"SimetricoPeloEixoDosSenos", "SimetricoPeloCentro",
+                                          "SimetricoPeloEixoDosCossenos"};
+
 // Design pixels between a name and the axis or the bar's end it stands by.
 constexpr int folgaDoNome = 5;
+// A symmetric point's angle stands inside the circle, towards the centre from the point.
+constexpr double alcanceDoAnguloSimetrico = 0.8;
 
 void colorir(QLabel *rotulo, QRgb cor)
 {
@@ -54,13 +81,17 @@ void colorir(QLabel *rotulo, QRgb cor)
 } // namespace
 
 Circulo::Circulo(Barras barras, QWidget *janela)
-    : QWidget(janela), barras(barras), exatos(this, rotulosExatos), nomesDasBarras(this, nomes)
+    : QWidget(janela), barras(barras), exatos(this, rotulosExatos), nomesDasBarras(this, nomes),
+      daAula(this, rotulosDaAula)
 {
     setObjectName(QStringLiteral("Circulo"));
     // For the open hand over the disc.
     setMouseTracking(true);
     for (QLabel *rotulo : findChildren<QLabel *>())
         rotulo->hide();
+    // What lies under them shows through: inside the circle, the radius and its projections.
+    for (const Controles::Definicao &d : rotulosDaAula)
+        daAula.de<QLabel>(d.nome)->setAutoFillBackground(false);
 }
 
 // The labels inside it are placed from its own corner, where the design's origin lies.
@@ -70,6 +101,9 @@ void Circulo::usarEscala(const Escala &nova, int alturaDosRotulos)
     setGeometry(Figura::regiao(escala));
     exatos.usarEscala({.fator = escala.fator, .origem = {}}, alturaDosRotulos);
     nomesDasBarras.usarEscala({.fator = escala.fator, .origem = {}}, alturaDosRotulos);
+    daAula.usarEscala({.fator = escala.fator, .origem = {}}, alturaDosRotulos);
+    colocarExatos();
+    mostrarAula();
     colocarNomes();
     colocarBarras();
     const int borda = std::max(1, escala.tamanho(1));
@@ -84,9 +118,11 @@ void Circulo::mostrar(const Avaliacao &valores, std::int32_t anguloNovo)
     desvios = Figura::desviosDe(valores);
     lugares = Figura::barrasPara(desvios);
     colocarBarras();
-    repintar(figura.mostrar(desvios, anguloNovo, escala));
+    razoes = Figura::razoesDe(inversasDe(anguloNovo, valores));
+    repintar(figura.mostrar(desvios, razoes, anguloNovo, escala));
     angulo = anguloNovo;
     mostrarValoresExatos();
+    mostrarAula();
     colocarNomes();
 }
 
@@ -98,6 +134,7 @@ void Circulo::limpar()
     repintar(figura.limpar(escala));
     angulo.reset();
     mostrarValoresExatos();
+    mostrarAula();
     colocarNomes();
 }
 
@@ -112,8 +149,111 @@ void Circulo::usarCores(const Cores &cores, bool nomes)
     colorir(nomesDasBarras.de<QLabel>("NomeDoCosseno"), cores.cosseno);
     colorir(nomesDasBarras.de<QLabel>("NomeDoSeno"), cores.seno);
     colorir(nomesDasBarras.de<QLabel>("NomeDaTangente"), cores.tangente);
+    colorir(daAula.de<QLabel>("NomeDaSecante"), cores.secante);
+    colorir(daAula.de<QLabel>("NomeDaCossecante"), cores.cossecante);
+    colorir(daAula.de<QLabel>("NomeDaCotangente"), cores.cotangente);
+    repintar(figura.usarCores(cores, escala));
     comNomes = nomes;
     colocarNomes();
+}
+
+void Circulo::usarAula(const Aula &nova)
+{
+    aula = nova;
+    repintar(figura.usarAula({.simetricos = aula.simetricos, .seisRazoes = aula.seisRazoes},
+                             escala));
+    colocarExatos();
+    mostrarAula();
+    colocarNomes();
+}
+
+void Circulo::usarRadianos(bool ligados)
+{
+    emRadianos = ligados;
+    mostrarAula();
+}
+
+void Circulo::usarSeparadores(Separadores s)
+{
+    separadores = s;
+    mostrarAula();
+}
+
+// The turns take the exact values' first row, and they move down by one.
+void Circulo::colocarExatos()
+{
+    const int abaixo = aula.voltas ? 13 : 0;
+    for (const Controles::Definicao &d : rotulosExatos) {
+        exatos.de<QLabel>(d.nome)->move(
+            escala.dentro(d.lugar.translated(0, abaixo)).topLeft());
+    }
+}
+
+void Circulo::mostrarAula()
+{
+    mostrarVoltas();
+    mostrarQuadrantes();
+    mostrarSimetricos();
+}
+
+void Circulo::mostrarVoltas()
+{
+    auto *rotulo = daAula.de<QLabel>("LabelVoltas");
+    rotulo->setVisible(aula.voltas && angulo);
+    if (!rotulo->isVisibleTo(this))
+        return;
+    const QString texto = textoDasVoltas(*angulo, emRadianos, separadores);
+    daAula.escrever(rotulo, texto);
+    rotulo->setAccessibleName(QStringLiteral("Voltas: ") + texto);
+}
+
+// Every quadrant's signs, faint; the point's quadrant's marked.
+void Circulo::mostrarQuadrantes()
+{
+    const int atual = angulo ? quadrante(*angulo) : 0;
+    for (int q = 1; q <= 4; ++q) {
+        auto *rotulo = daAula.de<QLabel>(sinaisDosQuadrantes[q - 1]);
+        rotulo->setVisible(aula.quadrante);
+        QFont fonte = font();
+        fonte.setBold(q == atual);
+        if (rotulo->font() != fonte) {
+            rotulo->setFont(fonte);
+            daAula.escrever(rotulo, rotulo->text());
+        }
+        colorir(rotulo, q == atual ? qRgb(0, 0, 0) : cinza.rgb());
+    }
+}
+
+// Each point's angle, once: on the axes two of them, or one and the point, are the same.
+void Circulo::mostrarSimetricos()
+{
+    const bool ha = aula.simetricos && angulo;
+    const Simetricos s = ha ? simetricosDe(*angulo) : Simetricos{};
+    const int angulos[] = {s.peloEixoDosSenos, s.peloCentro, s.peloEixoDosCossenos};
+    const std::array<QPoint, 3> pontos = Figura::simetricos(desvios);
+    for (int i = 0; i < 3; ++i) {
+        auto *rotulo = daAula.de<QLabel>(nomesDosSimetricos[i]);
+        const bool repetido = (angulo && angulos[i] == primeiraDeterminacao(*angulo)) ||
+                              std::find(angulos, angulos + i, angulos[i]) != angulos + i;
+        if (ha) {
+            const bool comPi = emRadianos && notavel(angulos[i]);
+            daAula.escrever(rotulo, comPi ? fracaoDePi(angulos[i])
+                                          : QString::number(angulos[i]) + QStringLiteral("°"));
+            rotulo->setAccessibleName(rotulo->accessibleDescription() + QStringLiteral(": ") +
+                                      rotulo->text());
+        }
+        const QPointF perto = QPointF(Figura::centro) +
+                              QPointF(pontos[i] - Figura::centro) * alcanceDoAnguloSimetrico;
+        colocarNoCentro(rotulo, perto, ha && !repetido);
+    }
+}
+
+void Circulo::colocarNoCentro(QLabel *rotulo, QPointF centroDoRotulo, bool visivel) const
+{
+    const QSizeF tamanho = QSizeF(rotulo->size()) / escala.fator;
+    const QPointF canto = centroDoRotulo - QPointF(tamanho.width(), tamanho.height()) / 2;
+    rotulo->move(escala.dentro(QRect(canto.toPoint(), QSize(1, 1))).topLeft());
+    rotulo->setVisible(visivel);
 }
 
 // Where nothing of the figure is drawn: the cosine's and the sine's across their axes from the
@@ -154,6 +294,30 @@ void Circulo::colocarNomes()
         dentro ? c.x() + Figura::raio - tt.width() / 2
                : c.x() + Figura::raio - Figura::espessuraDaBarra / 2.0 - folgaDoNome - tt.width();
     colocar(tangente, {esquerda, std::clamp(topo, 2.0, alto)}, ha && desvios.ty != 0);
+    colocarNomesDasRazoes();
+}
+
+// At each segment's end, within the figure: the secant's and the cosecant's on the point's
+// side of their axes, across from the cosine's and the sine's names; the cotangent's under its
+// line, away from the turns' text above it.
+void Circulo::colocarNomesDasRazoes()
+{
+    const bool ha = aula.seisRazoes && angulo;
+    const QPointF c = Figura::centro;
+    const double borda = 2 * (Figura::raio + 20);
+    const auto dentro = [borda](double v) { return std::clamp(v, 12.0, borda - 12.0); };
+    const auto colocarEm = [this](const char *nome, QPointF ponto, bool visivel) {
+        colocarNoCentro(daAula.de<QLabel>(nome), ponto, visivel);
+    };
+    const double acima = desvios.sy <= 0 ? -1 : 1;
+    const double aoLado = desvios.cx >= 0 ? 1 : -1;
+    colocarEm("NomeDaSecante", {dentro(c.x() + razoes.sx.value_or(0)), c.y() + acima * 12},
+              ha && razoes.sx);
+    colocarEm("NomeDaCossecante", {c.x() + aoLado * 24, dentro(c.y() + razoes.csy.value_or(0))},
+              ha && razoes.csy);
+    colocarEm("NomeDaCotangente",
+              {dentro(c.x() + razoes.ctx.value_or(0)), c.y() - Figura::raio + 12},
+              ha && razoes.ctx && *razoes.ctx != 0);
 }
 
 void Circulo::usarNotaveis(bool ligados)

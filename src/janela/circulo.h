@@ -6,6 +6,7 @@
 #include "controles.h"
 #include "escala.h"
 #include "figura.h"
+#include "formatos.h"
 
 #include <QWidget>
 
@@ -30,6 +31,16 @@ public:
         Barra *tangente;
     };
 
+    // What the lesson's options show on the figure.
+    struct Aula
+    {
+        bool voltas = false;
+        bool quadrante = false;
+        bool simetricos = false;
+        bool seisRazoes = false;
+        bool operator==(const Aula &) const = default;
+    };
+
     Circulo(Barras barras, QWidget *janela);
 
     // The window's scale, and its labels' height: the figure takes its place in the window
@@ -43,6 +54,11 @@ public:
     void usarNotaveis(bool ligados);
     // Each function's colour, and with `nomes` each bar's name beside it.
     void usarCores(const Cores &cores, bool nomes);
+    void usarAula(const Aula &nova);
+    // The angles the lesson's texts write: in multiples of π at the notable angles, with the
+    // thousands grouped.
+    void usarRadianos(bool ligados);
+    void usarSeparadores(Separadores s);
 
     // None before the first tick and after a clear.
     std::optional<std::int32_t> anguloMostrado() const { return angulo; }
@@ -69,7 +85,14 @@ private:
     void colocar(Barra *barra, const QRect &lugar) const;
     void colocarBarras() const;
     void mostrarValoresExatos();
+    void colocarExatos();
+    void mostrarAula();
+    void mostrarVoltas();
+    void mostrarQuadrantes();
+    void mostrarSimetricos();
     void colocarNomes();
+    void colocarNomesDasRazoes();
+    void colocarNoCentro(QLabel *rotulo, QPointF centroDoRotulo, bool visivel) const;
     static void esconderDica();
 
     Barras barras;
@@ -79,9 +102,14 @@ private:
     Escala escala;
     Controles exatos;
     Controles nomesDasBarras;
+    Controles daAula;
     bool comNomes = false;
     Figura::Desvios desvios = {};
+    Figura::Razoes razoes = {};
     std::optional<std::int32_t> angulo;
     bool notaveis = false;
+    Aula aula;
+    bool emRadianos = false;
+    Separadores separadores;
     bool arrastando = false;
 };

@@ -1,6 +1,8 @@
 #include "figura.h"
 
 #include "angulo.h"
+#include "aula.h"
+#include "cores.h"
 #include "pintaComoATela.h"
 
 #include <QPainter>
@@ -24,6 +26,34 @@ int truncarEmPixels(long double valor)
     return static_cast<int>(valor * Figura::raio);
 }
 
+std::optional<int> emPixels(const std::optional<long double> &valor)
+{
+    return valor ? std::optional(truncarEmPixels(*valor)) : std::nullopt;
+}
+
+// The symmetric points and their lines: seen, but beneath what the point itself shows.
+const QColor corDosSimetricos(128, 128, 128);
+constexpr int raioDaMarca = 3;
+constexpr int larguraDoSegmento = 4;
+
+// From `linha`'s first end, inside the figure, to where it leaves the figure: a dotted line
+// keeps its dots, and the painter need not dash what no one sees.
+QLine ateABorda(const QLine &linha)
+{
+    const QPointF de = linha.p1();
+    const QPointF d = linha.p2() - linha.p1();
+    double t = 1;
+    const auto limitar = [&t](double origem, double passo, double menor, double maior) {
+        if (passo > 0)
+            t = std::min(t, (maior - origem) / passo);
+        else if (passo < 0)
+            t = std::min(t, (menor - origem) / passo);
+    };
+    limitar(de.x(), d.x(), regiaoDaFigura.left(), regiaoDaFigura.left() + regiaoDaFigura.width());
+    limitar(de.y(), d.y(), regiaoDaFigura.top(), regiaoDaFigura.top() + regiaoDaFigura.height());
+    return QLine(linha.p1(), (de + d * std::max(0.0, t)).toPoint());
+}
+
 } // namespace
 
 Figura::Desvios Figura::desviosDe(const Avaliacao &valores)
@@ -31,6 +61,20 @@ Figura::Desvios Figura::desviosDe(const Avaliacao &valores)
     return {.cx = truncarEmPixels(valores.cosseno),
             .sy = -truncarEmPixels(valores.seno),
             .ty = valores.tangenteDefinida ? -truncarEmPixels(valores.tangente) : 0};
+}
+
+Figura::Razoes Figura::razoesDe(const Inversas &inversas)
+{
+    const std::optional<int> cossecante = emPixels(inversas.cossecante);
+    return {.sx = emPixels(inversas.secante),
+            .csy = cossecante ? std::optional(-*cossecante) : std::nullopt,
+            .ctx = emPixels(inversas.cotangente)};
+}
+
+std::array<QPoint, 3> Figura::simetricos(const Desvios &d)
+{
+    return {centro + QPoint(-d.cx, d.sy), centro + QPoint(-d.cx, -d.sy),
+            centro + QPoint(d.cx, -d.sy)};
 }
 
 // Each bar runs from the centre's axis to the point's foot, its height or the tangent's.
@@ -52,10 +96,11 @@ QRect Figura::regiao(const Escala &escala)
 }
 
 // The first tick widens the pen of the whole figure.
-QRect Figura::mostrar(const Desvios &desvios, std::int32_t angulo, const Escala &escala)
+QRect Figura::mostrar(const Desvios &desvios, const Razoes &razoes, std::int32_t angulo,
+                      const Escala &escala)
 {
     const QRect antes = areaDoRaio(escala);
-    pontoNoCirculo = Ponto{desvios, angulo};
+    pontoNoCirculo = Ponto{desvios, razoes, angulo};
     if (larguraDaCaneta != 2) {
         larguraDaCaneta = 2;
         return regiao(escala);
@@ -75,6 +120,21 @@ QRect Figura::usarNotaveis(bool ligados, const Escala &escala)
     const QRect antes = areaDoRaio(escala);
     notaveis = ligados;
     return antes | areaDoRaio(escala);
+}
+
+QRect Figura::usarAula(const Aula &nova, const Escala &escala)
+{
+    const QRect antes = areaDoRaio(escala);
+    aula = nova;
+    return antes | areaDoRaio(escala);
+}
+
+QRect Figura::usarCores(const Cores &cores, const Escala &escala)
+{
+    corDaSecante = QColor(cores.secante);
+    corDaCossecante = QColor(cores.cossecante);
+    corDaCotangente = QColor(cores.cotangente);
+    return areaDoRaio(escala);
 }
 
 bool Figura::noCirculo(QPoint naJanela, const Escala &escala)
@@ -140,7 +200,62 @@ std::vector<Figura::Traco> Figura::tracos() const
         {.tipo = Traco::Tipo::Pontilhado, .linha = QLine(ponto, QPoint(ponto.x(), centro.y()))});
     todos.push_back(
         {.tipo = Traco::Tipo::Pontilhado, .linha = QLine(ponto, QPoint(centro.x(), ponto.y()))});
+    acrescentarSimetricos(todos);
+    acrescentarRazoes(todos);
     return todos;
+}
+
+// Each symmetric point marked, and joined to the point by a thin dotted line.
+void Figura::acrescentarSimetricos(std::vector<Traco> &todos) const
+{
+    if (!aula.simetricos)
+        return;
+    const QPoint ponto = pontoNoCirculo->desvios.ponto();
+    for (const QPoint simetrico : simetricos(pontoNoCirculo->desvios)) {
+        todos.push_back({.tipo = Traco::Tipo::Pontilhado,
+                         .linha = QLine(ponto, simetrico),
+                         .cor = corDosSimetricos});
+        todos.push_back({.tipo = Traco::Tipo::Marca,
+                         .linha = QLine(simetrico, simetrico),
+                         .cor = corDosSimetricos});
+    }
+}
+
+// The secant and the cosecant on their axes, from the centre to where the circle's tangent at
+// the point meets them, that tangent dotted from the point; the cotangent on the line tangent
+// at the circle's top, from its foot to where the radius, extended, meets it, dotted from the
+// point where that lies ahead of it, from the centre where it lies behind. A pole draws no line.
+void Figura::acrescentarRazoes(std::vector<Traco> &todos) const
+{
+    if (!aula.seisRazoes)
+        return;
+    const Desvios &d = pontoNoCirculo->desvios;
+    const Razoes &r = pontoNoCirculo->razoes;
+    const QPoint ponto = d.ponto();
+    const auto segmento = [&todos](QPoint de, QPoint ate, QColor cor) {
+        todos.push_back(
+            {.tipo = Traco::Tipo::Segmento, .linha = ateABorda(QLine(de, ate)), .cor = cor});
+    };
+    const auto pontilhada = [&todos](QPoint de, QPoint ate) {
+        if (de != ate)
+            todos.push_back({.tipo = Traco::Tipo::Pontilhado, .linha = ateABorda(QLine(de, ate))});
+    };
+    if (r.sx) {
+        const QPoint pe = centro + QPoint(*r.sx, 0);
+        segmento(centro, pe, corDaSecante);
+        pontilhada(ponto, pe);
+    }
+    if (r.csy) {
+        const QPoint pe = centro + QPoint(0, *r.csy);
+        segmento(centro, pe, corDaCossecante);
+        pontilhada(ponto, pe);
+    }
+    if (r.ctx) {
+        const QPoint topo = centro - QPoint(0, raio);
+        const QPoint pe = topo + QPoint(*r.ctx, 0);
+        segmento(topo, pe, corDaCotangente);
+        pontilhada(d.sy < 0 ? ponto : centro, pe);
+    }
 }
 
 // Within the figure: the radius's way on may run far past it.
@@ -148,6 +263,8 @@ QRect Figura::Traco::limites() const
 {
     if (tipo == Tipo::Arco)
         return QRect(centro - QPoint(raioDoArco, raioDoArco), QSize(2, 2) * raioDoArco);
+    if (tipo == Tipo::Marca)
+        return QRect(linha.p1() - QPoint(raioDaMarca, raioDaMarca), QSize(2, 2) * raioDaMarca);
     return QRect(linha.p1(), linha.p2()).normalized() & regiaoDaFigura;
 }
 
@@ -236,10 +353,14 @@ void Figura::desenharSobreOCirculo(QPainter &p, const Escala &escala,
     prepararCaneta(p, aparencia.fundo);
     emPixelsDoDesenho(p, escala);
     for (const Traco &traco : todos) {
-        if (traco.tipo != Traco::Tipo::Pontilhado)
+        if (traco.tipo == Traco::Tipo::Arco || traco.tipo == Traco::Tipo::Cheio)
             desenharTraco(p, traco);
     }
     DesenhaEixos(p, centro.x(), centro.y(), raio);
+    for (const Traco &traco : todos) {
+        if (traco.tipo == Traco::Tipo::Segmento)
+            desenharTraco(p, traco);
+    }
     p.restore();
     if (todos.empty())
         return;
@@ -247,7 +368,7 @@ void Figura::desenharSobreOCirculo(QPainter &p, const Escala &escala,
     p.setClipRect(areaDoRaio(escala), Qt::IntersectClip);
     emPixelsDoDesenho(p, escala);
     for (const Traco &traco : todos) {
-        if (traco.tipo == Traco::Tipo::Pontilhado)
+        if (traco.tipo == Traco::Tipo::Pontilhado || traco.tipo == Traco::Tipo::Marca)
             desenharTraco(p, traco);
     }
     p.restore();
@@ -283,8 +404,14 @@ void Figura::desenharTraco(QPainter &p, const Traco &traco)
     case Traco::Tipo::Cheio:
         p.drawLine(traco.linha);
         return;
+    case Traco::Tipo::Segmento:
+        desenharSegmento(p, traco.linha, traco.cor);
+        return;
     case Traco::Tipo::Pontilhado:
-        desenharPontilhada(p, traco.linha);
+        desenharPontilhada(p, traco.linha, traco.cor);
+        return;
+    case Traco::Tipo::Marca:
+        desenharMarca(p, traco.linha.p1(), traco.cor);
         return;
     }
 }
@@ -311,13 +438,30 @@ void Figura::desenharArco(QPainter &p, std::int32_t angulo)
 }
 
 // A 1-pixel dotted line; its gaps show what lies beneath.
-void Figura::desenharPontilhada(QPainter &p, const QLine &linha)
+void Figura::desenharPontilhada(QPainter &p, const QLine &linha, QColor cor)
 {
-    QPen pontilhada(Qt::black, 1);
+    QPen pontilhada(cor, 1);
     pontilhada.setDashPattern({3, 3});
     p.setPen(pontilhada);
     p.setBackgroundMode(Qt::TransparentMode);
     p.drawLine(linha);
+}
+
+void Figura::desenharSegmento(QPainter &p, const QLine &linha, QColor cor)
+{
+    p.save();
+    p.setPen(QPen(cor, larguraDoSegmento, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(linha);
+    p.restore();
+}
+
+void Figura::desenharMarca(QPainter &p, QPoint ponto, QColor cor)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(cor);
+    p.drawEllipse(ponto, raioDaMarca, raioDaMarca);
+    p.restore();
 }
 
 int Figura::Absoluto(int n)

@@ -2,6 +2,7 @@
 // left, and the static picture it paints under the radius, its axes and its projections.
 #pragma once
 
+#include "cores.h"
 #include "escala.h"
 
 #include <QColor>
@@ -12,11 +13,13 @@
 #include <QRect>
 #include <QRegion>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 struct Avaliacao;
+struct Inversas;
 class QPainter;
 
 class Figura
@@ -38,6 +41,21 @@ public:
         int ty;
         QPoint ponto() const { return centro + QPoint(cx, sy); }
     };
+    // The secant's and the cosecant's ends on their axes and the cotangent's along the line
+    // tangent at the circle's top, in design pixels from the centre; none at a pole.
+    struct Razoes
+    {
+        std::optional<int> sx;
+        std::optional<int> csy;
+        std::optional<int> ctx;
+    };
+    // What the lesson's options add to the figure.
+    struct Aula
+    {
+        bool simetricos = false;
+        bool seisRazoes = false;
+        bool operator==(const Aula &) const = default;
+    };
     // Where the cosine, sine and tangent bars lie, in design pixels.
     struct Barras
     {
@@ -55,19 +73,27 @@ public:
     };
 
     static Desvios desviosDe(const Avaliacao &valores);
+    static Razoes razoesDe(const Inversas &inversas);
+    // The points symmetric to the point across the sine's axis, through the centre and across
+    // the cosine's axis, in the window's design pixels.
+    static std::array<QPoint, 3> simetricos(const Desvios &d);
     static Barras barrasPara(const Desvios &d);
     // The region the figure covers, labels included, in the window.
     static QRect regiao(const Escala &escala);
 
     // The radius to the point of `angulo` from the next paint on, with the pen a tick leaves;
     // the window's area that must be repainted for it.
-    QRect mostrar(const Desvios &desvios, std::int32_t angulo, const Escala &escala);
+    QRect mostrar(const Desvios &desvios, const Razoes &razoes, std::int32_t angulo,
+                  const Escala &escala);
     // The static figure alone from the next paint on; the area that must be repainted.
     QRect limpar(const Escala &escala);
 
     // With the notable angles, the figure also draws the angle's arc and the radius's dotted way
     // on to the tangent line. The area that must be repainted.
     QRect usarNotaveis(bool ligados, const Escala &escala);
+    QRect usarAula(const Aula &nova, const Escala &escala);
+    // The colours of the secant, the cosecant and the cotangent.
+    QRect usarCores(const Cores &cores, const Escala &escala);
 
     // Whether a window point lies on the circle's disc; the whole degree nearest to its
     // direction from the centre, -179 to 180.
@@ -92,15 +118,17 @@ private:
     struct Ponto
     {
         Desvios desvios;
+        Razoes razoes;
         std::int32_t angulo;
     };
-    // One stroke of what the point shown adds to the figure: the solid ones lie under the axes,
-    // the dotted ones over them.
+    // One stroke of what the point shown adds to the figure: the arc and the radius lie under
+    // the axes, the ratios' segments over them, the dotted ones and the dots over all.
     struct Traco
     {
-        enum class Tipo { Arco, Cheio, Pontilhado } tipo;
+        enum class Tipo { Arco, Cheio, Segmento, Pontilhado, Marca } tipo;
         QLine linha = {};
         std::int32_t angulo = 0; // an arc's
+        QColor cor = Qt::black;
         QRect limites() const;
     };
 
@@ -109,6 +137,8 @@ private:
     std::vector<Traco> tracos() const;
     QRect areaDoRaio(const Escala &escala) const;
     std::optional<QLine> prolongamento() const;
+    void acrescentarSimetricos(std::vector<Traco> &todos) const;
+    void acrescentarRazoes(std::vector<Traco> &todos) const;
     void prepararCaneta(QPainter &p, QColor fundo) const;
     static void emPixelsDoDesenho(QPainter &p, const Escala &escala);
     void colarFiguraEstatica(QPainter &p, const QRegion &parte, const Escala &escala,
@@ -122,7 +152,9 @@ private:
     static void desenharTraco(QPainter &p, const Traco &traco);
     static void DesenhaEixos(QPainter &p, int x, int y, int r);
     static void desenharArco(QPainter &p, std::int32_t angulo);
-    static void desenharPontilhada(QPainter &p, const QLine &linha);
+    static void desenharPontilhada(QPainter &p, const QLine &linha, QColor cor);
+    static void desenharSegmento(QPainter &p, const QLine &linha, QColor cor);
+    static void desenharMarca(QPainter &p, QPoint ponto, QColor cor);
     static int Absoluto(int n);
 
     // The pen width the last drawing left: 1 until the first tick.
@@ -130,6 +162,10 @@ private:
     // None while only the static figure stands.
     std::optional<Ponto> pontoNoCirculo;
     bool notaveis = false;
+    Aula aula;
+    QColor corDaSecante{coresDoDesenho.secante};
+    QColor corDaCossecante{coresDoDesenho.cossecante};
+    QColor corDaCotangente{coresDoDesenho.cotangente};
     QPixmap figuraEstatica;
     Chave chaveDaFiguraEstatica;
 };

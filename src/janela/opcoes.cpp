@@ -21,6 +21,12 @@ constexpr Opcao tabela[] = {
     // With the notable angles, a degree that is not one of them.
     {"acaoGrauSeguinteLivre", "Próximo grau, também fora dos notáveis", nenhuma, Qt::CTRL | Qt::Key_Right, figura, 1, false},
     {"acaoGrauAnteriorLivre", "Grau anterior, também fora dos notáveis", nenhuma, Qt::CTRL | Qt::Key_Left, figura, 1, false},
+    // The lesson's questions on the circle.
+    {"acaoVoltas", "Voltas e primeira determinação", nenhuma, Qt::CTRL | Qt::Key_D, ambos, 7, true, "voltas", "Começa com as voltas e a primeira determinação do ângulo."},
+    {"acaoQuadrante", "Quadrante e sinais", nenhuma, Qt::CTRL | Qt::SHIFT | Qt::Key_Q, ambos, 7, true, "quadrante", "Começa com o quadrante e os sinais de cada quadrante."},
+    {"acaoSimetricos", "Arcos simétricos", nenhuma, Qt::CTRL | Qt::Key_M, ambos, 7, true, "simetricos", "Começa com os arcos simétricos e a redução ao 1º quadrante."},
+    {"acaoSeisRazoes", "As seis razões", nenhuma, Qt::CTRL | Qt::Key_6, ambos, 7, true, "seis-razoes", "Começa com a secante, a cossecante e a cotangente."},
+    {"acaoArredondados", "Valores arredondados", nenhuma, Qt::CTRL | Qt::SHIFT | Qt::Key_R, ambos, 7, true, "arredondados", "Começa com os valores em quatro casas decimais."},
     {"acaoTelaCheia", "Tela cheia", nenhuma, Qt::Key_F11, figura, 2, true, "tela-cheia", "Começa em tela cheia."},
     {"acaoAcompanhar", "Acompanhar as últimas voltas", nenhuma, Qt::CTRL | Qt::Key_L, ambos, 3, true, "acompanhar", "Começa acompanhando as últimas voltas nos gráficos."},
     {"acaoGraficosDoAngulo", "Gráficos em função do ângulo", nenhuma, Qt::CTRL | Qt::Key_G, ambos, 3, true, "graficos-do-angulo", "Começa com os gráficos em função do ângulo."},

@@ -2,6 +2,7 @@
 
 #include "angulo.h"
 #include "atalhos.h"
+#include "aula.h"
 #include "barra.h"
 #include "circulo.h"
 #include "conversao.h"
@@ -17,6 +18,7 @@
 #include "opcoes.h"
 #include "pintaComoATela.h"
 #include "planilha.h"
+#include "quadroDaAula.h"
 #include "radianos.h"
 #include "setas.h"
 
@@ -76,6 +78,7 @@ TForm1::TForm1(QWidget *pai) : QWidget(pai), controles(this, controlesDaJanela()
         this);
     // Beneath every control: the bars lie over it.
     circulo->lower();
+    quadro = new QuadroDaAula(this);
     graficos = new Graficos({controles.de<Grafico>("Chart3"), controles.de<Grafico>("Chart2"),
                              controles.de<Grafico>("Chart1")},
                             angulosDosPontos, this);
@@ -118,6 +121,8 @@ void TForm1::ligarControles()
 void TForm1::ligarOpcoes()
 {
     connect(acao("acaoAngulosNotaveis"), &QAction::toggled, circulo, &Circulo::usarNotaveis);
+    // The strip's exact values come and go with them.
+    connect(acao("acaoAngulosNotaveis"), &QAction::toggled, this, &TForm1::usarAula);
     connect(acao("acaoTelaCheia"), &QAction::toggled, this, &TForm1::usarTelaCheia);
     const struct
     {
@@ -139,6 +144,9 @@ void TForm1::ligarOpcoes()
     connect(acao("acaoGraficosDoAngulo"), &QAction::toggled, this, &TForm1::usarGraficosDoAngulo);
     connect(acao("acaoRadianos"), &QAction::toggled, this, &TForm1::usarRadianos);
     connect(acao("acaoDaltonicos"), &QAction::toggled, this, &TForm1::usarDaltonicos);
+    for (const char *nome :
+         {"acaoVoltas", "acaoQuadrante", "acaoSimetricos", "acaoSeisRazoes", "acaoArredondados"})
+        connect(acao(nome), &QAction::toggled, this, &TForm1::usarAula);
     connect(acao("acaoCopiarJanela"), &QAction::triggered, exportacao, &Exportacao::copiarJanela);
     connect(acao("acaoSalvarImagem"), &QAction::triggered, exportacao, &Exportacao::salvarImagem);
     connect(acao("acaoSalvarDados"), &QAction::triggered, exportacao, &Exportacao::salvarDados);
@@ -201,7 +209,7 @@ QSize TForm1::caberNaTela()
 // and 13 cut the foot off the "g" of "Angulo:".
 void TForm1::dispor(std::optional<double> razaoDePixels)
 {
-    const Escala escala = Escala::para(size(), tamanhoDoDesenho);
+    const Escala escala = Escala::para(size(), desenho());
     setFont(fonteNaEscala(escala.fator, razaoDePixels.value_or(devicePixelRatioF()),
                           controles.legendas()));
     const int alturaDosRotulos = escala.fator > 1
@@ -209,7 +217,15 @@ void TForm1::dispor(std::optional<double> razaoDePixels)
                                      : escala.tamanho(13);
     controles.usarEscala(escala, alturaDosRotulos);
     circulo->usarEscala(escala, alturaDosRotulos);
+    quadro->usarEscala(escala, alturaDosRotulos, tamanhoDoDesenho.height(),
+                       tamanhoDoDesenho.width());
     update();
+}
+
+// The design, and under it the lesson's strip where it has rows.
+QSize TForm1::desenho() const
+{
+    return tamanhoDoDesenho + QSize(0, quadro->altura());
 }
 
 void TForm1::usarSeparadores(Separadores s)
@@ -221,6 +237,9 @@ void TForm1::usarSeparadores(Separadores s)
     for (Grafico *grafico : {tres.cosseno, tres.seno, tres.tangente})
         grafico->usarSeparadores(s);
     exportacao->usarSeparadores(s);
+    circulo->usarSeparadores(s);
+    quadro->usarSeparadores(s);
+    escreverLeiturasDeNovo();
 }
 
 void TForm1::lembrar(bool doPadrao)
@@ -238,19 +257,31 @@ void TForm1::Timer1Timer()
 void TForm1::tique()
 {
     const Avaliacao valores = avaliar(angulo);
-    mostrarLeituras(leiturasDe(angulo, valores, separadores));
+    mostrarLeituras(angulo, valores);
     circulo->mostrar(valores, angulo);
     graficos->acrescentar(angulo, valores);
     descreverCursores();
     avancar();
 }
 
-void TForm1::mostrarLeituras(const Leituras &leituras)
+void TForm1::mostrarLeituras(std::int32_t anguloMostrado, const Avaliacao &valores)
 {
+    const Leituras leituras = leiturasDe(anguloMostrado, valores,
+                                         acao("acaoArredondados")->isChecked(), separadores);
     controles.escreverLeitura(leituraDoAngulo, leituras.angulo);
     controles.escreverLeitura(leituraDoCosseno, leituras.cosseno);
     controles.escreverLeitura(leituraDoSeno, leituras.seno);
     controles.escreverLeitura(leituraDaTangente, leituras.tangente);
+    quadro->mostrar(anguloMostrado, valores);
+}
+
+// In the form of the moment; before the first tick there is nothing to write.
+void TForm1::escreverLeiturasDeNovo()
+{
+    if (leituraDoCosseno->text().isEmpty())
+        return;
+    const std::int32_t mostrado = circulo->anguloMostrado().value_or(0);
+    mostrarLeituras(mostrado, avaliar(mostrado));
 }
 
 void TForm1::avancar()
@@ -297,7 +328,7 @@ void TForm1::Button5Click() const
 void TForm1::limpar()
 {
     angulo = 0;
-    mostrarLeituras(leiturasDe(angulo, avaliar(angulo), separadores));
+    mostrarLeituras(angulo, avaliar(angulo));
     circulo->limpar();
     descreverCursores();
     graficos->limpar();
@@ -392,6 +423,8 @@ void TForm1::usarRadianos(bool ligados)
     caixaDoAngulo->clear();
     graficos->usarRadianos(ligados);
     controles.usarRadianos(ligados, separadores.decimal);
+    circulo->usarRadianos(ligados);
+    usarAula();
     dispor();
 }
 
@@ -409,6 +442,7 @@ void TForm1::usarDaltonicos(bool ligados)
         leitura->setPalette(paleta);
     }
     circulo->usarCores(cores, ligados);
+    quadro->usarCores(cores);
     graficos->usarCores(cores, ligados);
     // The descriptions that name a colour say the colour of the moment.
     controles.usarDaltonicos(ligados);
@@ -416,6 +450,30 @@ void TForm1::usarDaltonicos(bool ligados)
     graficos->usarDescricoes(controles.descricaoDe(tres.cosseno), controles.descricaoDe(tres.seno),
                              controles.descricaoDe(tres.tangente));
     descreverCursores();
+}
+
+// The lesson's options on the figure and in the strip under the design. A window of its own
+// size grows by the strip, so that the design keeps its scale.
+void TForm1::usarAula()
+{
+    const auto ligada = [this](const char *nome) { return acao(nome)->isChecked(); };
+    circulo->usarAula({.voltas = ligada("acaoVoltas"),
+                       .quadrante = ligada("acaoQuadrante"),
+                       .simetricos = ligada("acaoSimetricos"),
+                       .seisRazoes = ligada("acaoSeisRazoes")});
+    const int antes = quadro->altura();
+    quadro->usarOpcoes({.seisRazoes = ligada("acaoSeisRazoes"),
+                        .quadrante = ligada("acaoQuadrante"),
+                        .simetricos = ligada("acaoSimetricos"),
+                        .notaveis = ligada("acaoAngulosNotaveis"),
+                        .arredondadas = ligada("acaoArredondados"),
+                        .radianos = ligada("acaoRadianos")});
+    escreverLeiturasDeNovo();
+    if (quadro->altura() == antes)
+        return;
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        resize(size() + QSize(0, controles.escala().tamanho(quadro->altura() - antes)));
+    dispor();
 }
 
 void TForm1::usarGraficosDoAngulo(bool ligados)

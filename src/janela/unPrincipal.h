@@ -11,12 +11,13 @@
 #include <cstdint>
 #include <optional>
 
-struct Leituras;
+struct Avaliacao;
 class Circulo;
 class Exportacao;
 class Grafico;
 class Graficos;
 class Lembranca;
+class QuadroDaAula;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -69,7 +70,7 @@ private:
 
     // The tick's stages.
     void tique();
-    void mostrarLeituras(const Leituras &leituras);
+    void mostrarLeituras(std::int32_t anguloMostrado, const Avaliacao &valores);
     void avancar();
 
     void limpar();
@@ -87,6 +88,9 @@ private:
     void usarRadianos(bool ligados);
     void usarGraficosDoAngulo(bool ligados);
     void usarDaltonicos(bool ligados);
+    void usarAula();
+    void escreverLeiturasDeNovo();
+    QSize desenho() const;
     void acompanharUltimasVoltas();
     void descreverCursores();
     void abrirMenuDaFigura();
@@ -101,6 +105,7 @@ private:
     Setas *setasDoPasso, *setasDoIntervalo;
     QTimer *relogio;
     Circulo *circulo;
+    QuadroDaAula *quadro;
     Graficos *graficos;
     Exportacao *exportacao;
     Lembranca *lembranca;
