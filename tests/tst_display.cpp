@@ -90,8 +90,10 @@ private:
     // Qt's own opaque label with the text, font, colours and size of `rotulo`.
     static QImage comoODoQt(const QLabel &rotulo)
     {
-        QLabel doQt(rotulo.text());
-        doQt.setAutoFillBackground(true);
+        // A child, as the window's are: a transparent one shows its parent through.
+        QWidget pai;
+        QLabel doQt(rotulo.text(), &pai);
+        doQt.setAutoFillBackground(rotulo.autoFillBackground());
         doQt.setFont(rotulo.font());
         doQt.setPalette(rotulo.palette());
         doQt.resize(rotulo.size());
@@ -134,8 +136,8 @@ void TesteTela::rotulosComoOsDoQt_data()
     QTest::newRow("doubled") << true;
 }
 
-// Every label, readouts and captions, looks as Qt's own opaque label with its text, font and
-// colours, filled with the window colour around the text.
+// Every label, readouts and captions, looks as Qt's own label with its text, font and colours,
+// filled with the window colour around the text where it is opaque.
 void TesteTela::rotulosComoOsDoQt()
 {
     QFETCH(bool, dobrada);
@@ -511,8 +513,9 @@ void TesteTela::legendasNuncaPerdemTinta()
         if (rotulo->accessibleDescription() == QStringLiteral("Título"))
             legendas << rotulo;
     }
-    // "Angulo:", "Cos:", "Sen:", "Tan:", "Inc. (°)", "Inc. (ms)" and the angle box's.
-    QCOMPARE(legendas.size(), 7);
+    // "Angulo:", "Cos:", "Sen:", "Tan:", "Inc. (°)", "Inc. (ms)" and the angle box's, and the
+    // lesson's "Sec:", "Cossec:" and "Cotg:".
+    QCOMPARE(legendas.size(), 10);
     // Two measures: the rows at least half inked, and the dark ink's height from top to foot.
     QList<std::pair<int, int>> noDesenho;
     for (QLabel *legenda : legendas)

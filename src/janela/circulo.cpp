@@ -90,8 +90,10 @@ Circulo::Circulo(Barras barras, QWidget *janela)
     for (QLabel *rotulo : findChildren<QLabel *>())
         rotulo->hide();
     // What lies under them shows through: inside the circle, the radius and its projections.
+    // The turns' text stays opaque, as the exact values under it, over the cotangent's line.
     for (const Controles::Definicao &d : rotulosDaAula)
         daAula.de<QLabel>(d.nome)->setAutoFillBackground(false);
+    daAula.de<QLabel>("LabelVoltas")->setAutoFillBackground(true);
 }
 
 // The labels inside it are placed from its own corner, where the design's origin lies.
@@ -160,8 +162,8 @@ void Circulo::usarCores(const Cores &cores, bool nomes)
 void Circulo::usarAula(const Aula &nova)
 {
     aula = nova;
-    repintar(figura.usarAula({.simetricos = aula.simetricos, .seisRazoes = aula.seisRazoes},
-                             escala));
+    repintar(
+        figura.usarAula({.simetricos = aula.simetricos, .seisRazoes = aula.seisRazoes}, escala));
     colocarExatos();
     mostrarAula();
     colocarNomes();
@@ -184,8 +186,7 @@ void Circulo::colocarExatos()
 {
     const int abaixo = aula.voltas ? 13 : 0;
     for (const Controles::Definicao &d : rotulosExatos) {
-        exatos.de<QLabel>(d.nome)->move(
-            escala.dentro(d.lugar.translated(0, abaixo)).topLeft());
+        exatos.de<QLabel>(d.nome)->move(escala.dentro(d.lugar.translated(0, abaixo)).topLeft());
     }
 }
 
@@ -298,8 +299,9 @@ void Circulo::colocarNomes()
 }
 
 // At each segment's end, within the figure: the secant's and the cosecant's on the point's
-// side of their axes, across from the cosine's and the sine's names; the cotangent's under its
-// line, away from the turns' text above it.
+// side of their axes, across from the cosine's and the sine's names. The cotangent's stands
+// above its line, at its end when it runs right; when it runs left, into the corner of the
+// exact values, beside its foot.
 void Circulo::colocarNomesDasRazoes()
 {
     const bool ha = aula.seisRazoes && angulo;
@@ -315,9 +317,12 @@ void Circulo::colocarNomesDasRazoes()
               ha && razoes.sx);
     colocarEm("NomeDaCossecante", {c.x() + aoLado * 24, dentro(c.y() + razoes.csy.value_or(0))},
               ha && razoes.csy);
+    const int cotangente = razoes.ctx.value_or(0);
+    const double largura = daAula.de<QLabel>("NomeDaCotangente")->width() / escala.fator;
     colocarEm("NomeDaCotangente",
-              {dentro(c.x() + razoes.ctx.value_or(0)), c.y() - Figura::raio + 12},
-              ha && razoes.ctx && *razoes.ctx != 0);
+              {cotangente > 0 ? dentro(c.x() + cotangente) : c.x() + 8 + largura / 2,
+               c.y() - Figura::raio - 10},
+              ha && cotangente != 0);
 }
 
 void Circulo::usarNotaveis(bool ligados)

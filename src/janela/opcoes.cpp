@@ -22,9 +22,9 @@ constexpr Opcao tabela[] = {
     {"acaoGrauSeguinteLivre", "Próximo grau, também fora dos notáveis", nenhuma, Qt::CTRL | Qt::Key_Right, figura, 1, false},
     {"acaoGrauAnteriorLivre", "Grau anterior, também fora dos notáveis", nenhuma, Qt::CTRL | Qt::Key_Left, figura, 1, false},
     // The lesson's questions on the circle.
-    {"acaoVoltas", "Voltas e primeira determinação", nenhuma, Qt::CTRL | Qt::Key_D, ambos, 7, true, "voltas", "Começa com as voltas e a primeira determinação do ângulo."},
-    {"acaoQuadrante", "Quadrante e sinais", nenhuma, Qt::CTRL | Qt::SHIFT | Qt::Key_Q, ambos, 7, true, "quadrante", "Começa com o quadrante e os sinais de cada quadrante."},
-    {"acaoSimetricos", "Arcos simétricos", nenhuma, Qt::CTRL | Qt::Key_M, ambos, 7, true, "simetricos", "Começa com os arcos simétricos e a redução ao 1º quadrante."},
+    {"acaoVoltas", "Voltas e primeira determinação", nenhuma, Qt::CTRL | Qt::Key_D, ambos, 7, true, "voltas", "Começa com as voltas e a 1ª determinação."},
+    {"acaoQuadrante", "Quadrante e sinais", nenhuma, Qt::CTRL | Qt::SHIFT | Qt::Key_Q, ambos, 7, true, "quadrante", "Começa com o quadrante e os sinais."},
+    {"acaoSimetricos", "Arcos simétricos", nenhuma, Qt::CTRL | Qt::Key_M, ambos, 7, true, "simetricos", "Começa com os arcos simétricos."},
     {"acaoSeisRazoes", "As seis razões", nenhuma, Qt::CTRL | Qt::Key_6, ambos, 7, true, "seis-razoes", "Começa com a secante, a cossecante e a cotangente."},
     {"acaoArredondados", "Valores arredondados", nenhuma, Qt::CTRL | Qt::SHIFT | Qt::Key_R, ambos, 7, true, "arredondados", "Começa com os valores em quatro casas decimais."},
     {"acaoTelaCheia", "Tela cheia", nenhuma, Qt::Key_F11, figura, 2, true, "tela-cheia", "Começa em tela cheia."},

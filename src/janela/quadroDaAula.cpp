@@ -127,16 +127,11 @@ void QuadroDaAula::colocar()
     {
         const char *nome;
         Linha linha;
-    } lugares[] = {{"TituloDaSecante", Linha::Razoes},
-                   {"LeituraDaSecante", Linha::Razoes},
-                   {"TituloDaCossecante", Linha::Razoes},
-                   {"LeituraDaCossecante", Linha::Razoes},
-                   {"TituloDaCotangente", Linha::Razoes},
-                   {"LeituraDaCotangente", Linha::Razoes},
-                   {"SecanteExata", Linha::Exatas},
-                   {"CossecanteExata", Linha::Exatas},
-                   {"CotangenteExata", Linha::Exatas},
-                   {"LabelQuadrante", Linha::Quadrante},
+    } lugares[] = {{"TituloDaSecante", Linha::Razoes},    {"LeituraDaSecante", Linha::Razoes},
+                   {"TituloDaCossecante", Linha::Razoes}, {"LeituraDaCossecante", Linha::Razoes},
+                   {"TituloDaCotangente", Linha::Razoes}, {"LeituraDaCotangente", Linha::Razoes},
+                   {"SecanteExata", Linha::Exatas},       {"CossecanteExata", Linha::Exatas},
+                   {"CotangenteExata", Linha::Exatas},    {"LabelQuadrante", Linha::Quadrante},
                    {"LabelReducao", Linha::Quadrante}};
     for (const auto &l : lugares) {
         auto *rotulo = rotulos.de<QLabel>(l.nome);
@@ -179,8 +174,8 @@ void QuadroDaAula::escreverExatas()
         QString valor;
     } exatas[] = {
         {"SecanteExata", "sec", "Secante exata: ", exatos ? exatos->secante : QString()},
-        {"CossecanteExata", "cossec", "Cossecante exata: ",
-         exatos ? exatos->cossecante : QString()},
+        {"CossecanteExata", "cossec",
+         "Cossecante exata: ", exatos ? exatos->cossecante : QString()},
         {"CotangenteExata", "cotg", "Cotangente exata: ", exatos ? exatos->cotangente : QString()},
     };
     for (const auto &e : exatas) {

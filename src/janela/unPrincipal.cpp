@@ -266,8 +266,8 @@ void TForm1::tique()
 
 void TForm1::mostrarLeituras(std::int32_t anguloMostrado, const Avaliacao &valores)
 {
-    const Leituras leituras = leiturasDe(anguloMostrado, valores,
-                                         acao("acaoArredondados")->isChecked(), separadores);
+    const Leituras leituras =
+        leiturasDe(anguloMostrado, valores, acao("acaoArredondados")->isChecked(), separadores);
     controles.escreverLeitura(leituraDoAngulo, leituras.angulo);
     controles.escreverLeitura(leituraDoCosseno, leituras.cosseno);
     controles.escreverLeitura(leituraDoSeno, leituras.seno);
