@@ -1,5 +1,6 @@
 // The circle figure: bar geometry for each angle, and the pixels of a grab of the window.
 #include "angulo.h"
+#include "aula.h"
 #include "barra.h"
 #include "circulo.h"
 #include "janelaDeTeste.h"
@@ -431,6 +432,13 @@ void TesteCirculo::tiqueRepintaCadaTraco_data()
     QTest::newRow("notable, 90 to 0, the arc goes") << true << 90 << 0;
     QTest::newRow("notable, 0 to 90, the arc comes") << true << 0 << 90;
     QTest::newRow("notable, 10 to 350, the arc past both radii") << true << 10 << 350;
+    // The lesson's: the symmetric points and their lines, the three ratios' segments and the
+    // tangent at the point, which run off the figure and come from a pole.
+    QTest::newRow("lesson, 30 to 150") << true << 30 << 150;
+    QTest::newRow("lesson, 150 to 250") << true << 150 << 250;
+    QTest::newRow("lesson, 89 to 90, the secant's pole") << true << 89 << 90;
+    QTest::newRow("lesson, 180 to 181, out of the cosecant's pole") << true << 180 << 181;
+    QTest::newRow("lesson, 1 to 359, the longest segments") << true << 1 << 359;
 }
 
 // Every pixel a tick changes lies in the area the figure says it must repaint: no stroke of the
@@ -445,8 +453,12 @@ void TesteCirculo::tiqueRepintaCadaTraco()
         .fundo = QColor(240, 240, 240), .fonte = QFont(), .razaoDePixels = 1};
     Figura figura;
     figura.usarNotaveis(notaveis, escala);
+    const bool aula = QByteArray(QTest::currentDataTag()).startsWith("lesson");
+    figura.usarAula({.voltas = aula, .simetricos = aula, .seisRazoes = aula}, escala);
     const auto mostrar = [&](int angulo) {
-        return figura.mostrar(Figura::desviosDe(avaliar(angulo)), {}, angulo, escala);
+        const Avaliacao valores = avaliar(angulo);
+        return figura.mostrar(Figura::desviosDe(valores),
+                              Figura::razoesDe(inversasDe(angulo, valores)), angulo, escala);
     };
     const auto pintada = [&] {
         QImage imagem(792, 551, QImage::Format_RGB32);

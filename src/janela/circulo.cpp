@@ -42,12 +42,13 @@ const Controles::Definicao nomes[] = {
 };
 // clang-format on
 
-// What the lesson's options write on the figure: the turns above the exact values, each
+// What the lesson's options write on the figure: the turns above the exact values (2 pixels
+// further left, so that the longest, at the ends of the range, stops short of the axis's "1"), each
 // quadrant's signs inside it, each symmetric point's angle by it, the reciprocal ratios' names.
 const QColor cinza(128, 128, 128);
 // clang-format off
 const Controles::Definicao rotulosDaAula[] = {
-    {T::Rotulo, "LabelVoltas", nullptr, {4, 4, 3, 13}, Qt::black, -1, {"", "", "As voltas e a primeira determinação do ângulo"}},
+    {T::Rotulo, "LabelVoltas", nullptr, {2, 4, 3, 13}, Qt::black, -1, {"", "", "As voltas e a primeira determinação do ângulo"}},
     {T::Rotulo, "SinaisDoQuadrante1", nullptr, {272, 112, 3, 13}, cinza, -1, {"sen +  cos +  tan +", "1º quadrante: seno, cosseno e tangente positivos", "Os sinais no 1º quadrante"}},
     {T::Rotulo, "SinaisDoQuadrante2", nullptr, {76, 112, 3, 13}, cinza, -1, {"sen +  cos −  tan −", "2º quadrante: seno positivo, cosseno e tangente negativos", "Os sinais no 2º quadrante"}},
     {T::Rotulo, "SinaisDoQuadrante3", nullptr, {76, 316, 3, 13}, cinza, -1, {"sen −  cos −  tan +", "3º quadrante: seno e cosseno negativos, tangente positiva", "Os sinais no 3º quadrante"}},
@@ -162,8 +163,9 @@ void Circulo::usarCores(const Cores &cores, bool nomes)
 void Circulo::usarAula(const Aula &nova)
 {
     aula = nova;
-    repintar(
-        figura.usarAula({.simetricos = aula.simetricos, .seisRazoes = aula.seisRazoes}, escala));
+    repintar(figura.usarAula(
+        {.voltas = aula.voltas, .simetricos = aula.simetricos, .seisRazoes = aula.seisRazoes},
+        escala));
     colocarExatos();
     mostrarAula();
     colocarNomes();

@@ -191,8 +191,11 @@ std::vector<Figura::Traco> Figura::tracos() const
         return {};
     const QPoint ponto = pontoNoCirculo->desvios.ponto();
     std::vector<Traco> todos;
-    if (notaveis)
-        todos.push_back({.tipo = Traco::Tipo::Arco, .angulo = pontoNoCirculo->angulo});
+    if (notaveis) {
+        const std::int32_t a = pontoNoCirculo->angulo;
+        todos.push_back(
+            {.tipo = Traco::Tipo::Arco, .angulo = aula.voltas ? primeiraDeterminacao(a) : a});
+    }
     todos.push_back({.tipo = Traco::Tipo::Cheio, .linha = QLine(centro, ponto)});
     if (const std::optional<QLine> linha = prolongamento())
         todos.push_back({.tipo = Traco::Tipo::Pontilhado, .linha = *linha});

@@ -52,6 +52,8 @@ public:
     // What the lesson's options add to the figure.
     struct Aula
     {
+        // The arc then shows the first determination: the text counts the turns.
+        bool voltas = false;
         bool simetricos = false;
         bool seisRazoes = false;
         bool operator==(const Aula &) const = default;
