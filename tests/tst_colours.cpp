@@ -72,6 +72,8 @@ class TesteCores : public JanelaDeTeste
 private slots:
     void simulacaoSeparaAsFuncoes_data();
     void simulacaoSeparaAsFuncoes();
+    void seisRazoesSeparadas_data();
+    void seisRazoesSeparadas();
     void nomesSemCor_data();
     void nomesSemCor();
     void descricoesDizemACor();
@@ -182,6 +184,47 @@ void TesteCores::simulacaoSeparaAsFuncoes()
                                                  .arg(coisa.coisa, cores[i].name(), cores[j].name())
                                                  .arg(d)));
             }
+        }
+    }
+}
+
+void TesteCores::seisRazoesSeparadas_data()
+{
+    simulacaoSeparaAsFuncoes_data();
+}
+
+// With the six ratios, their six readouts' ink, as drawn: under each deficiency every two stay
+// CIE76 ΔE 28 apart, and each keeps 3 to 1 against the window. Their segments are also named.
+void TesteCores::seisRazoesSeparadas()
+{
+    QFETCH(Matriz, matriz);
+    acao("acaoDaltonicos")->setChecked(true);
+    acao("acaoSeisRazoes")->setChecked(true);
+    mostrar(30);
+    const QImage img = janela->grab().toImage();
+    const QColor fundo = janela->palette().color(QPalette::Window);
+    const char *nomes[] = {"Label2",
+                           "Label3",
+                           "Label8",
+                           "LeituraDaSecante",
+                           "LeituraDaCossecante",
+                           "LeituraDaCotangente"};
+    QColor cores[6];
+    for (int i = 0; i < 6; ++i) {
+        cores[i] = maisColorida(img, naJanela(nomes[i]) & img.rect());
+        const auto luminancia = [](QColor c) {
+            return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) +
+                   0.0722 * linear(c.blue());
+        };
+        QVERIFY2((luminancia(fundo) + 0.05) / (luminancia(cores[i]) + 0.05) >= 3,
+                 qPrintable(QStringLiteral("%1: %2").arg(nomes[i], cores[i].name())));
+    }
+    for (int i = 0; i < 6; ++i) {
+        for (int j = i + 1; j < 6; ++j) {
+            const double d = deltaE(simulada(cores[i], matriz), simulada(cores[j], matriz));
+            QVERIFY2(d >= 28, qPrintable(QStringLiteral("%1 and %2, ΔE %3")
+                                             .arg(cores[i].name(), cores[j].name())
+                                             .arg(d)));
         }
     }
 }

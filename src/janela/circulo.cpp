@@ -49,10 +49,10 @@ const QColor cinza(128, 128, 128);
 // clang-format off
 const Controles::Definicao rotulosDaAula[] = {
     {T::Rotulo, "LabelVoltas", nullptr, {2, 4, 3, 13}, Qt::black, -1, {"", "", "As voltas e a primeira determinação do ângulo"}},
-    {T::Rotulo, "SinaisDoQuadrante1", nullptr, {272, 112, 3, 13}, cinza, -1, {"sen +  cos +  tan +", "1º quadrante: seno, cosseno e tangente positivos", "Os sinais no 1º quadrante"}},
-    {T::Rotulo, "SinaisDoQuadrante2", nullptr, {76, 112, 3, 13}, cinza, -1, {"sen +  cos −  tan −", "2º quadrante: seno positivo, cosseno e tangente negativos", "Os sinais no 2º quadrante"}},
-    {T::Rotulo, "SinaisDoQuadrante3", nullptr, {76, 316, 3, 13}, cinza, -1, {"sen −  cos −  tan +", "3º quadrante: seno e cosseno negativos, tangente positiva", "Os sinais no 3º quadrante"}},
-    {T::Rotulo, "SinaisDoQuadrante4", nullptr, {272, 316, 3, 13}, cinza, -1, {"sen −  cos +  tan −", "4º quadrante: cosseno positivo, seno e tangente negativos", "Os sinais no 4º quadrante"}},
+    {T::Rotulo, "SinaisDoQuadrante1", nullptr, {0, 0, 3, 13}, cinza, -1, {"sen + cos + tan +", "1º quadrante: seno, cosseno e tangente positivos", "Os sinais no 1º quadrante"}},
+    {T::Rotulo, "SinaisDoQuadrante2", nullptr, {0, 0, 3, 13}, cinza, -1, {"sen + cos − tan −", "2º quadrante: seno positivo, cosseno e tangente negativos", "Os sinais no 2º quadrante"}},
+    {T::Rotulo, "SinaisDoQuadrante3", nullptr, {0, 0, 3, 13}, cinza, -1, {"sen − cos − tan +", "3º quadrante: seno e cosseno negativos, tangente positiva", "Os sinais no 3º quadrante"}},
+    {T::Rotulo, "SinaisDoQuadrante4", nullptr, {0, 0, 3, 13}, cinza, -1, {"sen − cos + tan −", "4º quadrante: cosseno positivo, seno e tangente negativos", "Os sinais no 4º quadrante"}},
     {T::Rotulo, "SimetricoPeloEixoDosSenos", nullptr, {0, 0, 3, 13}, cinza, -1, {"", "", "O arco simétrico em relação ao eixo dos senos, π − θ"}},
     {T::Rotulo, "SimetricoPeloCentro", nullptr, {0, 0, 3, 13}, cinza, -1, {"", "", "O arco simétrico em relação ao centro, π + θ"}},
     {T::Rotulo, "SimetricoPeloEixoDosCossenos", nullptr, {0, 0, 3, 13}, cinza, -1, {"", "", "O arco simétrico em relação ao eixo dos cossenos, 2π − θ"}},
@@ -210,7 +210,9 @@ void Circulo::mostrarVoltas()
     rotulo->setAccessibleName(QStringLiteral("Voltas: ") + texto);
 }
 
-// Every quadrant's signs, faint; the point's quadrant's marked.
+// Every quadrant's signs, faint; the point's quadrant's marked. Each stands by the vertical
+// axis, between the heights and the feet of the notable angles, where no projection of the
+// point at one of them crosses it: sines of 0,29 to 0,35, cosines of 0,03 to 0,48.
 void Circulo::mostrarQuadrantes()
 {
     const int atual = angulo ? quadrante(*angulo) : 0;
@@ -224,6 +226,11 @@ void Circulo::mostrarQuadrantes()
             daAula.escrever(rotulo, rotulo->text());
         }
         colorir(rotulo, q == atual ? qRgb(0, 0, 0) : cinza.rgb());
+        const double largura = rotulo->width() / escala.fator;
+        const double x = q == 1 || q == 4 ? Figura::centro.x() + 6 + largura / 2
+                                          : Figura::centro.x() - 6 - largura / 2;
+        const double y = q <= 2 ? Figura::centro.y() - 63 : Figura::centro.y() + 63;
+        colocarNoCentro(rotulo, {x, y}, aula.quadrante);
     }
 }
 
