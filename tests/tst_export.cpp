@@ -2,6 +2,7 @@
 // PDF or on the clipboard, the points as CSV, the save dialogs, and a file that cannot be written.
 #include "angulo.h"
 #include "contraste.h"
+#include "cores.h"
 #include "escala.h"
 #include "figura.h"
 #include "grafico.h"
@@ -52,6 +53,8 @@ private slots:
     void copiarJanelaEGrafico();
     void imagemEmCadaFormato_data();
     void imagemEmCadaFormato();
+    void aulaEmCadaFormato_data();
+    void aulaEmCadaFormato();
     void textosDoSvgComoNoPng_data();
     void textosDoSvgComoNoPng();
     void gradeDoSvgComoNoPng();
@@ -410,6 +413,62 @@ void TesteExportacao::imagemEmCadaFormato()
         }
     }
     QVERIFY2(vermelhos > 100, qPrintable(QString::number(vermelhos)));
+}
+
+void TesteExportacao::aulaEmCadaFormato_data()
+{
+    QTest::addColumn<QString>("extensao");
+    for (const char *extensao : {"png", "svg", "pdf"})
+        QTest::newRow(extensao) << extensao;
+}
+
+// The lesson's options as the screen shows them, strip included: at 135 degrees the cotangent's
+// segment along the top line, the secant's out to the figure's edge, the strip's readouts.
+void TesteExportacao::aulaEmCadaFormato()
+{
+    QFETCH(QString, extensao);
+    for (const char *nome : {"acaoVoltas", "acaoQuadrante", "acaoSimetricos", "acaoSeisRazoes"})
+        acao(nome)->setChecked(true);
+    janela->angulo = 135;
+    janela->Timer1Timer();
+    QCoreApplication::processEvents();
+    const QString caminho = salvarJanela(QStringLiteral("aula.") + extensao);
+    QFile arquivo(caminho);
+    QVERIFY(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray conteudo = arquivo.readAll();
+    if (extensao == "pdf") {
+        QVERIFY(conteudo.startsWith("%PDF-"));
+        QVERIFY(conteudo.trimmed().endsWith("%%EOF"));
+        return;
+    }
+    const QImage imagem = extensao == "svg" ? desenharSvg(caminho, janela->size() * 2)
+                                            : QImage(caminho).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(imagem.size(), QSize(792, 551 + 36) * 2);
+    const auto perto = [&imagem](QPoint p, QRgb cor) {
+        for (int dy = -3; dy <= 3; ++dy) {
+            for (int dx = -3; dx <= 3; ++dx) {
+                const QColor c = imagem.pixelColor(p * 2 + QPoint(dx, dy));
+                if (std::abs(c.red() - qRed(cor)) + std::abs(c.green() - qGreen(cor)) +
+                        std::abs(c.blue() - qBlue(cor)) <
+                    30)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(perto({120, 20}, coresDoDesenho.cotangente));
+    QVERIFY(perto({2, 220}, coresDoDesenho.secante));
+    QVERIFY(!perto({120, 40}, coresDoDesenho.cotangente));
+    // The secant's readout, under the design.
+    const QLabel *secante = controle<QLabel>("LeituraDaSecante");
+    const QRect lugar(secante->mapTo(janela.get(), QPoint()) * 2, secante->size() * 2);
+    QVERIFY(lugar.top() >= 551 * 2);
+    int tinta = 0;
+    for (int y = lugar.top(); y <= lugar.bottom(); ++y) {
+        for (int x = lugar.left(); x <= lugar.right(); ++x)
+            tinta += perto(QPoint(x, y) / 2, coresDoDesenho.secante);
+    }
+    QVERIFY(tinta > 20);
 }
 
 void TesteExportacao::textosDoSvgComoNoPng_data()
