@@ -132,6 +132,25 @@ std::unique_ptr<TForm1> janelaComPontos(double escala)
     return janela;
 }
 
+// Every option of the lesson on, with the notable angles, at the design size: beside the plain
+// design size's share in turn, and within the same budget.
+void medirParcelaDaAula(TForm1 &simples)
+{
+    const auto comAula = janelaComPontos(1);
+    for (const char *nome : {"acaoAngulosNotaveis", "acaoVoltas", "acaoQuadrante", "acaoSimetricos",
+                             "acaoSeisRazoes", "acaoArredondados"})
+        comAula->findChild<QAction *>(QLatin1String(nome))->setChecked(true);
+    QCoreApplication::processEvents();
+    std::vector<double> parcelas, daAula;
+    for (int rodada = 0; rodada < 7; ++rodada) {
+        parcelas.push_back(parcelaDoProcessador(simples, 2000));
+        daAula.push_back(parcelaDoProcessador(*comAula, 2000));
+    }
+    imprimir(QStringLiteral("cpu_share interval_ms=10 lesson=all share=%1 times_plain=%2")
+                 .arg(cifra(mediana(daAula), 3), cifra(mediana(daAula) / mediana(parcelas), 2)) +
+             orcamento(mediana(daAula), 0.069, 3));
+}
+
 // The design size's share, alone for ten seconds as the budget's own figure was taken; then a
 // projector's maximised window's (the design scaled by 1.75) beside the design size's, taken in
 // turn two seconds at a time so that both meet the same machine.
@@ -154,6 +173,7 @@ void medirParcelas()
     imprimir(QStringLiteral("cpu_share interval_ms=10 scale=1.75 share=%1 times_design=%2")
                  .arg(cifra(mediana(ampliadas), 3), cifra(vezes, 2)) +
              orcamento(vezes, 2.5, 1));
+    medirParcelaDaAula(*noDesenho);
 }
 
 // A plain QCustomPlot set up as the program's charts are (size, margins, frame, grid, fonts,
