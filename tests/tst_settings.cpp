@@ -38,7 +38,7 @@
 
 namespace {
 
-constexpr QSize tamanhoDoDesenho(792, 551);
+constexpr QSize tamanhoDaJanelaNova(792, 551);
 
 // What a window shows of its set-up.
 struct Visto
@@ -46,7 +46,7 @@ struct Visto
     QStringList ligadas = {}; // the options on, by object name
     int passo = 1;
     int intervalo = 100;
-    QSize tamanho = tamanhoDoDesenho;
+    QSize tamanho = tamanhoDaJanelaNova;
     bool maximizada = false;
     QString pastaDasImagens = {}; // where the next save dialog of each kind opens
     QString pastaDosDados = {};
@@ -514,12 +514,12 @@ void TestePreferencias::arquivoRuim_data()
         QTest::newRow(nome) << trocado("largura=640\naltura=480", linhas) << false
                             << com([esperado](Visto &v) { v.tamanho = esperado; });
     };
-    tamanho("tamanho 0x0", "largura=0\naltura=0", tamanhoDoDesenho);
-    tamanho("tamanho negativo", "largura=-640\naltura=480", tamanhoDoDesenho);
-    tamanho("tamanho 100000x100000", "largura=100000\naltura=100000", tamanhoDoDesenho);
-    tamanho("largura de texto", "largura=larga\naltura=480", tamanhoDoDesenho);
-    tamanho("tamanho de tipo errado", "largura=@Size(640 480)\naltura=480", tamanhoDoDesenho);
-    tamanho("sem altura", "largura=640", tamanhoDoDesenho);
+    tamanho("tamanho 0x0", "largura=0\naltura=0", tamanhoDaJanelaNova);
+    tamanho("tamanho negativo", "largura=-640\naltura=480", tamanhoDaJanelaNova);
+    tamanho("tamanho 100000x100000", "largura=100000\naltura=100000", tamanhoDaJanelaNova);
+    tamanho("largura de texto", "largura=larga\naltura=480", tamanhoDaJanelaNova);
+    tamanho("tamanho de tipo errado", "largura=@Size(640 480)\naltura=480", tamanhoDaJanelaNova);
+    tamanho("sem altura", "largura=640", tamanhoDaJanelaNova);
     // The whole window on the screen, its frame included.
     QWidget emoldurada;
     emoldurada.show();
@@ -527,7 +527,7 @@ void TestePreferencias::arquivoRuim_data()
     const QSize bordas = emoldurada.frameGeometry().size() - emoldurada.size();
     const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
     tamanho("maior que a tela", "largura=30000\naltura=20000", tela - bordas);
-    tamanho("menor que o mínimo", "largura=100\naltura=50", tamanhoDoDesenho / 2);
+    tamanho("menor que o mínimo", "largura=100\naltura=50", tamanhoDaJanelaNova / 2);
 
     const auto opcao = [&](const char *nome, const char *linha, const char *desligada) {
         QTest::newRow(nome) << trocado("acaoAcompanhar=true", linha) << false
@@ -607,7 +607,7 @@ void TestePreferencias::padraoEsqueceOGuardado()
     QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
     QVERIFY(!janela->isFullScreen());
     QCOMPARE(ver(), desenho);
-    QCOMPARE(janela->size(), tamanhoDoDesenho);
+    QCOMPARE(janela->size(), tamanhoDaJanelaNova);
     QVERIFY(janela->close());
     abrir();
     QVERIFY(QTest::qWaitForWindowExposed(janela.get()));

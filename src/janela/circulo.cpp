@@ -4,6 +4,7 @@
 #include "aula.h"
 #include "barra.h"
 #include "cores.h"
+#include "linhasExatas.h"
 #include "notaveis.h"
 
 #include <algorithm>
@@ -177,6 +178,13 @@ void Circulo::usarRadianos(bool ligados)
     mostrarAula();
 }
 
+void Circulo::usarTextoGrande(bool ligado)
+{
+    textoGrande = ligado;
+    mostrarValoresExatos();
+    mostrarAula();
+}
+
 void Circulo::usarSeparadores(Separadores s)
 {
     separadores = s;
@@ -202,7 +210,7 @@ void Circulo::mostrarAula()
 void Circulo::mostrarVoltas()
 {
     auto *rotulo = daAula.de<QLabel>("LabelVoltas");
-    rotulo->setVisible(aula.voltas && angulo);
+    rotulo->setVisible(aula.voltas && angulo && !textoGrande);
     if (!rotulo->isVisibleTo(this))
         return;
     const QString texto = textoDasVoltas(*angulo, emRadianos, separadores);
@@ -324,7 +332,9 @@ void Circulo::colocarNomesDasRazoes()
     const double aoLado = desvios.cx >= 0 ? 1 : -1;
     colocarEm("NomeDaSecante", {dentro(c.x() + razoes.sx.value_or(0)), c.y() + acima * 12},
               ha && razoes.sx);
-    colocarEm("NomeDaCossecante", {c.x() + aoLado * 24, dentro(c.y() + razoes.csy.value_or(0))},
+    // Under the cotangent's line where it runs out at the top.
+    colocarEm("NomeDaCossecante",
+              {c.x() + aoLado * 24, std::max(34.0, dentro(c.y() + razoes.csy.value_or(0)))},
               ha && razoes.csy);
     const int cotangente = razoes.ctx.value_or(0);
     const double largura = daAula.de<QLabel>("NomeDaCotangente")->width() / escala.fator;
@@ -370,33 +380,17 @@ void Circulo::repintar(const QRect &naJanela)
 void Circulo::mostrarValoresExatos()
 {
     const std::optional<ValoresExatos> valores =
-        notaveis && angulo ? valoresExatos(*angulo) : std::nullopt;
+        notaveis && angulo && !textoGrande ? valoresExatos(*angulo) : std::nullopt;
     if (!valores) {
         for (const Controles::Definicao &d : rotulosExatos)
             exatos.de<QLabel>(d.nome)->hide();
         return;
     }
-    const struct
-    {
-        const char *nome;
-        QString texto;
-        QString nomeAcessivel;
-    } linhas[] = {
-        {"LabelAnguloExato", QStringLiteral("θ = ") + valores->angulo,
-         QStringLiteral("Ângulo exato: ") + valores->angulo},
-        {"LabelCossenoExato", QStringLiteral("cos θ = ") + valores->cosseno,
-         QStringLiteral("Cosseno exato: ") + valores->cosseno},
-        {"LabelSenoExato", QStringLiteral("sen θ = ") + valores->seno,
-         QStringLiteral("Seno exato: ") + valores->seno},
-        {"LabelTangenteExata",
-         (valores->tangenteDefinida ? QStringLiteral("tan θ = ") : QStringLiteral("tan θ ")) +
-             valores->tangente,
-         QStringLiteral("Tangente exata: ") + valores->tangente},
-    };
-    for (const auto &linha : linhas) {
-        auto *rotulo = exatos.de<QLabel>(linha.nome);
-        exatos.escrever(rotulo, linha.texto);
-        rotulo->setAccessibleName(linha.nomeAcessivel);
+    const std::array<LinhaExata, 4> linhas = linhasExatas(*valores);
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        auto *rotulo = exatos.de<QLabel>(rotulosExatos[i].nome);
+        exatos.escrever(rotulo, linhas[i].texto);
+        rotulo->setAccessibleName(linhas[i].nomeAcessivel);
         rotulo->show();
     }
 }

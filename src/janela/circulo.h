@@ -59,6 +59,9 @@ public:
     // thousands grouped.
     void usarRadianos(bool ligados);
     void usarSeparadores(Separadores s);
+    // With large text the corner has no room: the turns and the exact values are written
+    // elsewhere.
+    void usarTextoGrande(bool ligado);
 
     // None before the first tick and after a clear.
     std::optional<std::int32_t> anguloMostrado() const { return angulo; }
@@ -110,6 +113,7 @@ private:
     bool notaveis = false;
     Aula aula;
     bool emRadianos = false;
+    bool textoGrande = false;
     Separadores separadores;
     bool arrastando = false;
 };

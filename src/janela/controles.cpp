@@ -9,6 +9,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -211,10 +213,31 @@ void Controles::usarRadianos(bool ligados, QChar decimal)
 {
     emRadianos = ligados;
     separadorDecimal = decimal;
-    for (Controle &c : controles) {
-        c.lugar =
-            c.definicao->lugar.translated(ligados ? c.definicao->deslocamentoEmRadianos : 0, 0);
+    recolocar();
+    for (Controle &c : controles)
         mostrarTextos(c, decimal, false);
+}
+
+void Controles::usarLugares(std::span<const Lugar> outros, double ampliacao)
+{
+    outrosLugares = outros;
+    ampliacaoDoDeslocamento = ampliacao;
+    recolocar();
+}
+
+void Controles::recolocar()
+{
+    for (Controle &c : controles) {
+        const auto outro =
+            std::find_if(outrosLugares.begin(), outrosLugares.end(), [&c](const Lugar &l) {
+                return std::string_view(l.nome) == c.definicao->nome;
+            });
+        const QRect lugar = outro != outrosLugares.end() ? outro->lugar : c.definicao->lugar;
+        const int deslocamento =
+            emRadianos ? static_cast<int>(std::lround(c.definicao->deslocamentoEmRadianos *
+                                                      ampliacaoDoDeslocamento))
+                       : 0;
+        c.lugar = lugar.translated(deslocamento, 0);
     }
 }
 

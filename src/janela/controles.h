@@ -52,6 +52,13 @@ public:
         const char *descricaoParaDaltonicos = nullptr;
     };
 
+    // Another place of a control, for another layout of the table.
+    struct Lugar
+    {
+        const char *nome;
+        QRect lugar;
+    };
+
     // The charts among the rows read the angles of their points from `angulos`.
     Controles(QWidget *raiz, std::span<const Definicao> tabela, const Historico *angulos = nullptr);
 
@@ -65,6 +72,9 @@ public:
     void usarEscala(const Escala &escala, int alturaDosRotulos);
     // The texts of the mode, and the places that move with them; laid out at the next scale.
     void usarRadianos(bool ligados, QChar decimal);
+    // The places of `outros` where they name a control, the rows' elsewhere; none: the rows'.
+    // A shift in radians grows by `ampliacao`, as the texts do.
+    void usarLugares(std::span<const Lugar> outros, double ampliacao);
     void usarDaltonicos(bool ligados);
     // Labels size themselves to their text; an empty one keeps a width of 3.
     void escrever(QLabel *rotulo, const QString &texto);
@@ -88,6 +98,7 @@ private:
     void definir(QWidget *controle, const Definicao &d);
     void mostrarTextos(const Controle &c, QChar decimal, bool tudo);
     void ordenarTabulacao();
+    void recolocar();
     void escalar(const Controle &c, int borda);
     const Controle &controleDe(const QWidget *widget) const;
     int larguraDoTexto(const QLabel *rotulo, const QString &texto);
@@ -98,6 +109,8 @@ private:
     Escala escalaAtual;
     int alturaDosRotulos = 13;
     bool emRadianos = false;
+    std::span<const Lugar> outrosLugares;
+    double ampliacaoDoDeslocamento = 1;
     bool paraDaltonicos = false;
     QChar separadorDecimal = QLatin1Char('.');
     // Texts' widths in the window's font, which every label has.

@@ -15,8 +15,9 @@ struct Cores
 };
 
 // The secant's, cosecant's and cotangent's, chosen by measure as the others: the design's keep
-// CIE76 ΔE 79 from each other and the three functions to a normal eye, the secant's blue and the cosecant's
-// pink akin to the cosine's and the sine's; the colour-blind's keep 30 under every simulation.
+// CIE76 ΔE 79 from each other and the three functions to a normal eye, the secant's blue and the
+// cosecant's pink akin to the cosine's and the sine's; the colour-blind's keep 30 under every
+// simulation.
 inline constexpr Cores coresDoDesenho{qRgb(0, 0, 255),   qRgb(255, 0, 0),    qRgb(0, 128, 0),
                                       qRgb(0, 136, 221), qRgb(238, 17, 170), qRgb(102, 51, 34)};
 // Chosen by measure: under Machado's simulations of protanopia, deuteranopia and tritanopia

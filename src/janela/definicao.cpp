@@ -51,9 +51,29 @@ const Controles::Definicao controles[] = {
 };
 // clang-format on
 
+// clang-format off
+const Controles::Lugar comTextoGrande[] = {
+    {"Label4", {8, 555, 54, 20}}, {"Label1", {72, 555, 3, 20}},
+    {"Label5", {8, 579, 32, 20}}, {"Label2", {72, 579, 3, 20}},
+    {"Label6", {8, 603, 33, 20}}, {"Label3", {72, 603, 3, 20}},
+    {"Label7", {8, 627, 33, 20}}, {"Label8", {72, 627, 3, 20}},
+    {"Button1", {8, 444, 100, 32}}, {"Button2", {112, 444, 100, 32}},
+    {"Button3", {216, 444, 100, 32}}, {"Button5", {320, 444, 120, 32}},
+    {"Label9", {8, 485, 47, 20}}, {"Edit1", {58, 480, 38, 30}}, {"UpDown1", {96, 480, 24, 30}},
+    {"Label10", {130, 485, 60, 20}}, {"Edit2", {194, 480, 50, 30}}, {"UpDown2", {244, 480, 24, 30}},
+    {"Panel1", {8, 514, 432, 34}},
+    {"Label11", {6, 7, 209, 20}}, {"Edit3", {218, 4, 84, 26}}, {"Button4", {328, 4, 98, 26}},
+};
+// clang-format on
+
 } // namespace
 
 std::span<const Controles::Definicao> controlesDaJanela()
 {
     return controles;
+}
+
+std::span<const Controles::Lugar> lugaresComTextoGrande()
+{
+    return comTextoGrande;
 }

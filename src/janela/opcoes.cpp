@@ -27,6 +27,7 @@ constexpr Opcao tabela[] = {
     {"acaoSimetricos", "Arcos simétricos", nenhuma, Qt::CTRL | Qt::Key_M, ambos, 7, true, "simetricos", "Começa com os arcos simétricos."},
     {"acaoSeisRazoes", "As seis razões", nenhuma, Qt::CTRL | Qt::Key_6, ambos, 7, true, "seis-razoes", "Começa com a secante, a cossecante e a cotangente."},
     {"acaoArredondados", "Valores arredondados", nenhuma, Qt::CTRL | Qt::SHIFT | Qt::Key_R, ambos, 7, true, "arredondados", "Começa com os valores em quatro casas decimais."},
+    {"acaoTextoGrande", "Texto grande", nenhuma, Qt::CTRL | Qt::SHIFT | Qt::Key_T, ambos, 7, true, "texto-grande", "Começa com o texto uma vez e meia maior."},
     {"acaoTelaCheia", "Tela cheia", nenhuma, Qt::Key_F11, figura, 2, true, "tela-cheia", "Começa em tela cheia."},
     {"acaoAcompanhar", "Acompanhar as últimas voltas", nenhuma, Qt::CTRL | Qt::Key_L, ambos, 3, true, "acompanhar", "Começa acompanhando as últimas voltas nos gráficos."},
     {"acaoGraficosDoAngulo", "Gráficos em função do ângulo", nenhuma, Qt::CTRL | Qt::Key_G, ambos, 3, true, "graficos-do-angulo", "Começa com os gráficos em função do ângulo."},

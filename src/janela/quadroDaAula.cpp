@@ -2,18 +2,25 @@
 
 #include "aula.h"
 #include "cores.h"
+#include "figura.h"
+#include "linhasExatas.h"
 #include "notaveis.h"
 
 #include <QLabel>
 #include <QPalette>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 using T = Controles::Tipo;
 
-// Rows of 16 design pixels, as the design's readouts; the top one 4 below the design.
+// Rows of 16 design pixels, as the design's readouts, 24 with large text; the top one 4 below
+// the design.
 constexpr int margem = 4;
 constexpr int passoDaLinha = 16;
+constexpr int passoDaLinhaGrande = 24;
 
 const QColor preto(Qt::black);
 
@@ -30,6 +37,32 @@ const Controles::Definicao controles[] = {
     {T::Rotulo, "CotangenteExata", nullptr, {576, 0, 3, 13}, QColor(coresDoDesenho.cotangente), -1, {"", "", "O valor exato da cotangente"}},
     {T::Rotulo, "LabelQuadrante", nullptr, {8, 0, 3, 13}, preto, -1, {"", "", "O quadrante do ângulo mostrado"}},
     {T::Rotulo, "LabelReducao", nullptr, {128, 0, 3, 13}, preto, -1, {"", "", "A redução do ângulo mostrado ao 1º quadrante"}},
+    {T::Rotulo, "VoltasNoQuadro", nullptr, {8, 0, 3, 13}, preto, -1, {"", "", "As voltas e a primeira determinação do ângulo"}},
+    {T::Rotulo, "AnguloExatoNoQuadro", nullptr, {8, 0, 3, 13}, Figura::corDoArco, -1, {"", "", "O ângulo mostrado como múltiplo de π"}},
+    {T::Rotulo, "CossenoExatoNoQuadro", nullptr, {200, 0, 3, 13}, QColor(coresDoDesenho.cosseno), -1, {"", "", "O valor exato do cosseno"}},
+    {T::Rotulo, "SenoExatoNoQuadro", nullptr, {400, 0, 3, 13}, QColor(coresDoDesenho.seno), -1, {"", "", "O valor exato do seno"}},
+    {T::Rotulo, "TangenteExataNoQuadro", nullptr, {584, 0, 3, 13}, QColor(coresDoDesenho.tangente), -1, {"", "", "O valor exato da tangente"}},
+};
+// clang-format on
+
+// Each label's row, and its left edge with large text where the design's leaves no room.
+using L = QuadroDaAula::Linha;
+struct Lugar
+{
+    const char *nome;
+    L linha;
+    int xGrande;
+};
+// clang-format off
+const Lugar lugares[] = {
+    {"TituloDaSecante", L::Razoes, 8}, {"LeituraDaSecante", L::Razoes, 48},
+    {"TituloDaCossecante", L::Razoes, 272}, {"LeituraDaCossecante", L::Razoes, 336},
+    {"TituloDaCotangente", L::Razoes, 536}, {"LeituraDaCotangente", L::Razoes, 584},
+    {"SecanteExata", L::Exatas, 48}, {"CossecanteExata", L::Exatas, 336}, {"CotangenteExata", L::Exatas, 584},
+    {"LabelQuadrante", L::Quadrante, 8}, {"LabelReducao", L::Reducao, 8},
+    {"VoltasNoQuadro", L::Voltas, 8},
+    {"AnguloExatoNoQuadro", L::ExatasDoAngulo, 8}, {"CossenoExatoNoQuadro", L::ExatasDoAngulo, 200},
+    {"SenoExatoNoQuadro", L::ExatasDoAngulo, 400}, {"TangenteExataNoQuadro", L::ExatasDoAngulo, 584},
 };
 // clang-format on
 
@@ -51,35 +84,47 @@ QuadroDaAula::QuadroDaAula(QWidget *janela) : QWidget(janela), rotulos(this, con
 bool QuadroDaAula::tem(Linha linha) const
 {
     switch (linha) {
+    case Linha::Voltas:
+        return opcoes.textoGrande && opcoes.voltas;
+    case Linha::ExatasDoAngulo:
+        return opcoes.textoGrande && opcoes.notaveis;
     case Linha::Razoes:
         return opcoes.seisRazoes;
     case Linha::Exatas:
         return opcoes.seisRazoes && opcoes.notaveis;
     case Linha::Quadrante:
+        return opcoes.textoGrande ? opcoes.quadrante : opcoes.quadrante || opcoes.simetricos;
+    case Linha::Reducao:
         break;
     }
-    return opcoes.quadrante || opcoes.simetricos;
+    return opcoes.simetricos;
+}
+
+// Without large text the reduction shares the quadrant's row.
+bool QuadroDaAula::propria(Linha linha) const
+{
+    return tem(linha) && (linha != Linha::Reducao || opcoes.textoGrande);
 }
 
 // Below the rows before it that are there.
 int QuadroDaAula::topoDe(Linha linha) const
 {
+    if (linha == Linha::Reducao && !opcoes.textoGrande)
+        linha = Linha::Quadrante;
+    const int passo = opcoes.textoGrande ? passoDaLinhaGrande : passoDaLinha;
     int topo = margem;
-    for (const Linha antes : {Linha::Razoes, Linha::Exatas}) {
-        if (antes == linha)
-            break;
-        if (tem(antes))
-            topo += passoDaLinha;
-    }
+    for (int antes = 0; antes < static_cast<int>(linha); ++antes)
+        topo += propria(static_cast<Linha>(antes)) ? passo : 0;
     return topo;
 }
 
 int QuadroDaAula::altura() const
 {
-    const Linha ultima = tem(Linha::Quadrante) ? Linha::Quadrante
-                         : tem(Linha::Exatas)  ? Linha::Exatas
-                                               : Linha::Razoes;
-    return tem(Linha::Razoes) || tem(Linha::Quadrante) ? topoDe(ultima) + passoDaLinha : 0;
+    int linhas = 0;
+    for (int l = 0; l <= static_cast<int>(Linha::Reducao); ++l)
+        linhas += propria(static_cast<Linha>(l)) ? 1 : 0;
+    const int passo = opcoes.textoGrande ? passoDaLinhaGrande : passoDaLinha;
+    return linhas == 0 ? 0 : margem + linhas * passo;
 }
 
 void QuadroDaAula::usarEscala(const Escala &nova, int alturaDosRotulos, int topo, int largura)
@@ -112,6 +157,9 @@ void QuadroDaAula::usarCores(const Cores &cores)
         colorir(rotulos.de<QLabel>(nome), cores.cossecante);
     for (const char *nome : {"LeituraDaCotangente", "CotangenteExata"})
         colorir(rotulos.de<QLabel>(nome), cores.cotangente);
+    colorir(rotulos.de<QLabel>("CossenoExatoNoQuadro"), cores.cosseno);
+    colorir(rotulos.de<QLabel>("SenoExatoNoQuadro"), cores.seno);
+    colorir(rotulos.de<QLabel>("TangenteExataNoQuadro"), cores.tangente);
 }
 
 void QuadroDaAula::mostrar(std::int32_t angulo, const Avaliacao &valores)
@@ -120,28 +168,20 @@ void QuadroDaAula::mostrar(std::int32_t angulo, const Avaliacao &valores)
     escrever();
 }
 
-// Each row at its place among the rows there are; the ones that are not, hidden.
+// Each label at its row's place among the rows there are.
 void QuadroDaAula::colocar()
 {
-    const struct
-    {
-        const char *nome;
-        Linha linha;
-    } lugares[] = {{"TituloDaSecante", Linha::Razoes},    {"LeituraDaSecante", Linha::Razoes},
-                   {"TituloDaCossecante", Linha::Razoes}, {"LeituraDaCossecante", Linha::Razoes},
-                   {"TituloDaCotangente", Linha::Razoes}, {"LeituraDaCotangente", Linha::Razoes},
-                   {"SecanteExata", Linha::Exatas},       {"CossecanteExata", Linha::Exatas},
-                   {"CotangenteExata", Linha::Exatas},    {"LabelQuadrante", Linha::Quadrante},
-                   {"LabelReducao", Linha::Quadrante}};
-    for (const auto &l : lugares) {
+    for (const Lugar &l : lugares) {
         auto *rotulo = rotulos.de<QLabel>(l.nome);
         const QRect lugar = rotulos.definicaoDe(rotulo).lugar;
-        rotulo->move(escala.dentro(lugar.translated(0, topoDe(l.linha))).topLeft());
+        const QPoint canto(opcoes.textoGrande ? l.xGrande : lugar.x(), topoDe(l.linha));
+        rotulo->move(escala.dentro(QRect(canto, QSize(1, 1))).topLeft());
     }
 }
 
 void QuadroDaAula::escrever()
 {
+    escreverDoAngulo();
     escreverRazoes();
     escreverExatas();
     escreverQuadrante();
@@ -188,6 +228,30 @@ void QuadroDaAula::escreverExatas()
                                      (definida ? QStringLiteral(" θ = ") : QStringLiteral(" θ ")) +
                                      e.valor);
         rotulo->setAccessibleName(QLatin1String(e.acessivel) + e.valor);
+    }
+}
+
+// With large text, what the figure's corner shows otherwise.
+void QuadroDaAula::escreverDoAngulo()
+{
+    auto *voltas = rotulos.de<QLabel>("VoltasNoQuadro");
+    voltas->setVisible(mostrado && tem(Linha::Voltas));
+    if (voltas->isVisibleTo(this)) {
+        rotulos.escrever(voltas, textoDasVoltas(mostrado->angulo, opcoes.radianos, separadores));
+        voltas->setAccessibleName(QStringLiteral("Voltas: ") + voltas->text());
+    }
+    const std::optional<ValoresExatos> exatos =
+        mostrado && tem(Linha::ExatasDoAngulo) ? valoresExatos(mostrado->angulo) : std::nullopt;
+    const char *nomes[] = {"AnguloExatoNoQuadro", "CossenoExatoNoQuadro", "SenoExatoNoQuadro",
+                           "TangenteExataNoQuadro"};
+    for (std::size_t i = 0; i < std::size(nomes); ++i) {
+        auto *rotulo = rotulos.de<QLabel>(nomes[i]);
+        rotulo->setVisible(exatos.has_value());
+        if (!exatos)
+            continue;
+        const LinhaExata linha = linhasExatas(*exatos)[i];
+        rotulos.escrever(rotulo, linha.texto);
+        rotulo->setAccessibleName(linha.nomeAcessivel);
     }
 }
 

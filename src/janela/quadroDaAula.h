@@ -1,6 +1,7 @@
 // The lesson's strip under the design: the secant's, the cosecant's and the cotangent's
-// readouts with their exact values, the quadrant and the reduction to the first quadrant. Only
-// the rows the options ask for take room, so that the design above it stays as it is.
+// readouts with their exact values, the quadrant and the reduction to the first quadrant; with
+// large text also the turns and the exact values, which the figure's corner has no room for
+// then. Only the rows the options ask for take room, so that the design above stays as it is.
 #pragma once
 
 #include "angulo.h"
@@ -22,13 +23,18 @@ class QuadroDaAula : public QWidget
 public:
     struct Opcoes
     {
+        bool voltas = false;
         bool seisRazoes = false;
         bool quadrante = false;
         bool simetricos = false;
         bool notaveis = false;
         bool arredondadas = false;
         bool radianos = false;
+        bool textoGrande = false;
     };
+
+    // Its rows, from the top.
+    enum class Linha { Voltas, ExatasDoAngulo, Razoes, Exatas, Quadrante, Reducao };
 
     explicit QuadroDaAula(QWidget *janela);
 
@@ -42,14 +48,15 @@ public:
     void mostrar(std::int32_t angulo, const Avaliacao &valores);
 
 private:
-    enum class Linha { Razoes, Exatas, Quadrante };
     bool tem(Linha linha) const;
+    bool propria(Linha linha) const;
     int topoDe(Linha linha) const;
     void colocar();
     void escrever();
     void escreverRazoes();
     void escreverExatas();
     void escreverQuadrante();
+    void escreverDoAngulo();
 
     Controles rotulos;
     Escala escala;

@@ -147,6 +147,7 @@ void TForm1::ligarOpcoes()
     for (const char *nome :
          {"acaoVoltas", "acaoQuadrante", "acaoSimetricos", "acaoSeisRazoes", "acaoArredondados"})
         connect(acao(nome), &QAction::toggled, this, &TForm1::usarAula);
+    connect(acao("acaoTextoGrande"), &QAction::toggled, this, &TForm1::usarTextoGrande);
     connect(acao("acaoCopiarJanela"), &QAction::triggered, exportacao, &Exportacao::copiarJanela);
     connect(acao("acaoSalvarImagem"), &QAction::triggered, exportacao, &Exportacao::salvarImagem);
     connect(acao("acaoSalvarDados"), &QAction::triggered, exportacao, &Exportacao::salvarDados);
@@ -207,25 +208,44 @@ QSize TForm1::caberNaTela()
 // label's height is the design's 13 rows scaled, and above the design's size a line of the
 // window's font where that is taller: just above it the outline font of 12 pixels takes 14 rows,
 // and 13 cut the foot off the "g" of "Angulo:".
+// With large text the font is that of a design 1.5 times the scale, and each caption's width
+// its large place's.
 void TForm1::dispor(std::optional<double> razaoDePixels)
 {
     const Escala escala = Escala::para(size(), desenho());
-    setFont(fonteNaEscala(escala.fator, razaoDePixels.value_or(devicePixelRatioF()),
-                          controles.legendas()));
-    const int alturaDosRotulos = escala.fator > 1
-                                     ? std::max(escala.tamanho(13), fontMetrics().height())
-                                     : escala.tamanho(13);
+    const double ampliacao = acao("acaoTextoGrande")->isChecked() ? ampliacaoDoTextoGrande : 1;
+    std::vector<Legenda> legendas = controles.legendas();
+    for (Legenda &legenda : legendas)
+        legenda.largura = static_cast<int>(legenda.largura / ampliacao);
+    const double fator = escala.fator * ampliacao;
+    setFont(fonteNaEscala(fator, razaoDePixels.value_or(devicePixelRatioF()), legendas));
+    const int linha = escala.tamanho(13 * ampliacao);
+    const int alturaDosRotulos = fator > 1 ? std::max(linha, fontMetrics().height()) : linha;
     controles.usarEscala(escala, alturaDosRotulos);
     circulo->usarEscala(escala, alturaDosRotulos);
-    quadro->usarEscala(escala, alturaDosRotulos, tamanhoDoDesenho.height(),
-                       tamanhoDoDesenho.width());
+    const QSize semQuadro = desenho() - QSize(0, quadro->altura());
+    quadro->usarEscala(escala, alturaDosRotulos, semQuadro.height(), semQuadro.width());
     update();
 }
 
-// The design, and under it the lesson's strip where it has rows.
+// The design, with large text its readouts' rows under it, and under all the lesson's strip
+// where it has rows.
 QSize TForm1::desenho() const
 {
-    return tamanhoDoDesenho + QSize(0, quadro->altura());
+    const QSize base =
+        acao("acaoTextoGrande")->isChecked() ? tamanhoComTextoGrande : tamanhoDoDesenho;
+    return base + QSize(0, quadro->altura());
+}
+
+// A window of the design's own size grows or shrinks with it, so that the design keeps its
+// scale; a maximised or full-screen one lays the design out again in the same room.
+void TForm1::ajustarAoDesenho()
+{
+    const int mais = desenho().height() - alturaDoDesenho;
+    alturaDoDesenho = desenho().height();
+    if (mais != 0 && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        resize(size() + QSize(0, controles.escala().tamanho(mais)));
+    dispor();
 }
 
 void TForm1::usarSeparadores(Separadores s)
@@ -461,19 +481,26 @@ void TForm1::usarAula()
                        .quadrante = ligada("acaoQuadrante"),
                        .simetricos = ligada("acaoSimetricos"),
                        .seisRazoes = ligada("acaoSeisRazoes")});
-    const int antes = quadro->altura();
-    quadro->usarOpcoes({.seisRazoes = ligada("acaoSeisRazoes"),
+    quadro->usarOpcoes({.voltas = ligada("acaoVoltas"),
+                        .seisRazoes = ligada("acaoSeisRazoes"),
                         .quadrante = ligada("acaoQuadrante"),
                         .simetricos = ligada("acaoSimetricos"),
                         .notaveis = ligada("acaoAngulosNotaveis"),
                         .arredondadas = ligada("acaoArredondados"),
-                        .radianos = ligada("acaoRadianos")});
+                        .radianos = ligada("acaoRadianos"),
+                        .textoGrande = ligada("acaoTextoGrande")});
     escreverLeiturasDeNovo();
-    if (quadro->altura() == antes)
-        return;
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        resize(size() + QSize(0, controles.escala().tamanho(quadro->altura() - antes)));
-    dispor();
+    ajustarAoDesenho();
+}
+
+// Every text 1.5 times the design's at the window's scale, the controls in the places that
+// make room for them.
+void TForm1::usarTextoGrande(bool ligado)
+{
+    controles.usarLugares(ligado ? lugaresComTextoGrande() : std::span<const Controles::Lugar>(),
+                          ligado ? ampliacaoDoTextoGrande : 1);
+    circulo->usarTextoGrande(ligado);
+    usarAula();
 }
 
 void TForm1::usarGraficosDoAngulo(bool ligados)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controles.h"
+#include "definicao.h"
 #include "formatos.h"
 #include "historico.h"
 
@@ -89,6 +90,8 @@ private:
     void usarGraficosDoAngulo(bool ligados);
     void usarDaltonicos(bool ligados);
     void usarAula();
+    void usarTextoGrande(bool ligado);
+    void ajustarAoDesenho();
     void escreverLeiturasDeNovo();
     QSize desenho() const;
     void acompanharUltimasVoltas();
@@ -113,5 +116,7 @@ private:
     // The chart whose menu was opened last, which its copy and save entries act on.
     Grafico *graficoDoMenu = nullptr;
     Separadores separadores;
+    // The design's height the window was last fitted to.
+    int alturaDoDesenho = tamanhoDoDesenho.height();
     enum class Centralizar { AoMostrar, PelaMoldura, Feito } centralizar = Centralizar::AoMostrar;
 };
