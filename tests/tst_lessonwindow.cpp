@@ -1,11 +1,15 @@
 // The lesson's options as a class sees them: the turns in the figure's corner, each quadrant's
 // signs, the symmetric points and the secant's, cosecant's and cotangent's segments where
 // geometry puts them, and the strip of readouts under the design, which overlaps nothing.
+#include "barra.h"
 #include "cores.h"
+#include "escala.h"
 #include "janelaDeTeste.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 
 #include <cmath>
 #include <numbers>
@@ -67,6 +71,11 @@ private slots:
     void quadroNaoSobrepoeNada();
     void janelaCresceComOQuadro();
     void arredondadosJaNaLeituraMostrada();
+    void textoGrandeUmaVezEMeia_data();
+    void textoGrandeUmaVezEMeia();
+    void textoGrandeNaoSobrepoe_data();
+    void textoGrandeNaoSobrepoe();
+    void textoGrandeLevaOCantoAoQuadro();
 
 private:
     QAction *acao(const char *nome) const { return controle<QAction>(nome); }
@@ -169,7 +178,6 @@ void TesteAulaNaJanela::sinaisDoQuadrante()
         QCOMPARE(meio.x() > 0, q == 1 || q == 4);
         QCOMPARE(meio.y() < 0, q == 1 || q == 2);
         QVERIFY(disco.contains(naJanela(sinais)));
-        QCOMPARE(sinais->font().bold(), q == quadrante);
         const QColor tinta = sinais->palette().color(QPalette::WindowText);
         QCOMPARE(tinta == QColor(Qt::black), q == quadrante);
     }
@@ -415,6 +423,122 @@ void TesteAulaNaJanela::arredondadosJaNaLeituraMostrada()
     acao("acaoArredondados")->setChecked(false);
     QCOMPARE(rotulo("Label2"), QStringLiteral("0,866025403784439"));
     QCOMPARE(rotulo("Label8"), QStringLiteral("0,577350269189626"));
+}
+
+void TesteAulaNaJanela::textoGrandeUmaVezEMeia_data()
+{
+    QTest::addColumn<double>("escala");
+    for (double escala : {1.0, 1.3, 1.75, 2.0})
+        QTest::addRow("%.2fx", escala) << escala;
+}
+
+// The captions' and readouts' ink, the buttons' and the charts' marks' fonts, 1.5 times as tall
+// as in the same window without it, which grows to keep the design's scale.
+void TesteAulaNaJanela::textoGrandeUmaVezEMeia()
+{
+    QFETCH(double, escala);
+    janela->resize(QSize(792, 551) * escala);
+    mostrar(-150);
+    QCoreApplication::processEvents();
+    const auto medidas = [this] {
+        return std::array<double, 4>{
+            double(alturaDoTexto(controle<QLabel>("Label4"))),
+            double(alturaDoTexto(controle<QLabel>("Label2"))),
+            double(QFontMetrics(controle<QWidget>("Button1")->font()).height()),
+            double(QFontMetrics(controle<Grafico>("Chart2")->xAxis->tickLabelFont()).height())};
+    };
+    const auto antes = medidas();
+    const double fator = Escala::para(janela->size(), QSize(792, 551)).fator;
+    acao("acaoTextoGrande")->setChecked(true);
+    QCoreApplication::processEvents();
+    // Grown by whole pixels.
+    QVERIFY(std::abs(Escala::para(janela->size(), QSize(792, 651)).fator - fator) < 0.002);
+    const auto depois = medidas();
+    for (std::size_t i = 0; i < antes.size(); ++i) {
+        const double razao = depois[i] / antes[i];
+        // The design's own bitmap font at the design's size draws a little smaller.
+        QVERIFY2(razao >= 1.3 && razao <= 1.8,
+                 qPrintable(QStringLiteral("%1: %2 to %3").arg(i).arg(antes[i]).arg(depois[i])));
+    }
+}
+
+void TesteAulaNaJanela::textoGrandeNaoSobrepoe_data()
+{
+    QTest::addColumn<double>("escala");
+    QTest::addColumn<bool>("radianos");
+    QTest::addColumn<bool>("aula");
+    for (double escala : {1.0, 1.3, 1.75, 2.0}) {
+        QTest::addRow("%.2fx", escala) << escala << false << false;
+        QTest::addRow("%.2fx, radians", escala) << escala << true << false;
+        QTest::addRow("%.2fx, every lesson option", escala) << escala << false << true;
+    }
+}
+
+// Every control within the window, none over another but the bars over the figure, each
+// caption and readout as wide as its text, each button's text within it; the angle's panel's
+// caption, box and button side by side.
+void TesteAulaNaJanela::textoGrandeNaoSobrepoe()
+{
+    QFETCH(double, escala);
+    QFETCH(bool, radianos);
+    QFETCH(bool, aula);
+    janela->resize(QSize(792, 551) * escala);
+    acao("acaoRadianos")->setChecked(radianos);
+    if (aula)
+        ligar({"acaoVoltas", "acaoQuadrante", "acaoSimetricos", "acaoSeisRazoes",
+               "acaoAngulosNotaveis"});
+    ligar({"acaoTextoGrande"});
+    mostrar(-1234567);
+    QList<QWidget *> todos;
+    for (QWidget *w : janela->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w->isVisible() && !qobject_cast<QMenu *>(w) && !qobject_cast<Barra *>(w))
+            todos << w;
+    }
+    for (QWidget *w : todos) {
+        QVERIFY2(janela->rect().contains(w->geometry()), qPrintable(w->objectName()));
+        for (QWidget *outro : todos) {
+            if (outro != w)
+                QVERIFY2(!w->geometry().intersects(outro->geometry()),
+                         qPrintable(w->objectName() + " " + outro->objectName()));
+        }
+        if (auto *botao = qobject_cast<QPushButton *>(w))
+            QVERIFY2(QFontMetrics(botao->font()).horizontalAdvance(botao->text()) <
+                         botao->width() - 4,
+                     qPrintable(botao->objectName()));
+    }
+    for (QLabel *rotulo : janela->findChildren<QLabel *>()) {
+        if (rotulo->isVisible() && !rotulo->text().isEmpty())
+            QVERIFY2(QFontMetrics(rotulo->font()).horizontalAdvance(rotulo->text()) <=
+                         rotulo->width(),
+                     qPrintable(rotulo->objectName()));
+    }
+    const QRect legenda = controle<QLabel>("Label11")->geometry();
+    const QRect caixa = controle<QLineEdit>("Edit3")->geometry();
+    const QRect botao = controle<QPushButton>("Button4")->geometry();
+    QVERIFY(legenda.right() < caixa.left() && caixa.right() < botao.left());
+    QVERIFY(controle<QWidget>("Panel1")->rect().contains(botao));
+}
+
+// The corner has no room for text that large: its exact values and turns are written in the
+// rows under the design, as they would be there.
+void TesteAulaNaJanela::textoGrandeLevaOCantoAoQuadro()
+{
+    ligar({"acaoAngulosNotaveis", "acaoVoltas"});
+    mostrar(390);
+    const QString angulo = rotulo("LabelAnguloExato");
+    const QString cosseno = rotulo("LabelCossenoExato");
+    const QString voltas = rotulo("LabelVoltas");
+    ligar({"acaoTextoGrande"});
+    for (const char *nome : {"LabelAnguloExato", "LabelCossenoExato", "LabelVoltas"})
+        QVERIFY2(!controle<QLabel>(nome)->isVisible(), nome);
+    QCOMPARE(rotulo("AnguloExatoNoQuadro"), angulo);
+    QCOMPARE(rotulo("CossenoExatoNoQuadro"), cosseno);
+    QCOMPARE(rotulo("VoltasNoQuadro"), voltas);
+    QVERIFY(controle<QLabel>("VoltasNoQuadro")->isVisible());
+    acao("acaoTextoGrande")->setChecked(false);
+    QVERIFY(controle<QLabel>("LabelAnguloExato")->isVisible());
+    QVERIFY(controle<QLabel>("LabelVoltas")->isVisible());
+    QVERIFY(!controle<QWidget>("QuadroDaAula")->isVisible());
 }
 
 QTEST_MAIN(TesteAulaNaJanela)

@@ -218,8 +218,8 @@ void Circulo::mostrarVoltas()
     rotulo->setAccessibleName(QStringLiteral("Voltas: ") + texto);
 }
 
-// Every quadrant's signs, faint; the point's quadrant's marked. Each stands by the vertical
-// axis, between the heights and the feet of the notable angles, where no projection of the
+// Every quadrant's signs, faint; the point's quadrant's in the window's black. Each stands by the
+// vertical axis, between the heights and the feet of the notable angles, where no projection of the
 // point at one of them crosses it: sines of 0,29 to 0,35, cosines of 0,03 to 0,48.
 void Circulo::mostrarQuadrantes()
 {
@@ -227,12 +227,6 @@ void Circulo::mostrarQuadrantes()
     for (int q = 1; q <= 4; ++q) {
         auto *rotulo = daAula.de<QLabel>(sinaisDosQuadrantes[q - 1]);
         rotulo->setVisible(aula.quadrante);
-        QFont fonte = font();
-        fonte.setBold(q == atual);
-        if (rotulo->font() != fonte) {
-            rotulo->setFont(fonte);
-            daAula.escrever(rotulo, rotulo->text());
-        }
         colorir(rotulo, q == atual ? qRgb(0, 0, 0) : cinza.rgb());
         const double largura = rotulo->width() / escala.fator;
         const double x = q == 1 || q == 4 ? Figura::centro.x() + 6 + largura / 2
