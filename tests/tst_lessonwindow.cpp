@@ -293,6 +293,15 @@ void TesteAulaNaJanela::segmentosOndeAGeometriaDiz()
     const QPointF topo = o - QPointF(0, raio);
     confere(temCossecante, cores.cotangente, topo,
             topo + QPointF(temCossecante ? raio * c / s : 0, 0), "cotangent");
+    // Each named within the figure, and not under the tangent's bar.
+    const QRect figuraNaJanela = naJanela(controle<QWidget>("Circulo"));
+    for (const char *nome : {"NomeDaSecante", "NomeDaCossecante", "NomeDaCotangente"}) {
+        const QLabel *rotulo = controle<QLabel>(nome);
+        if (!rotulo->isVisible())
+            continue;
+        QVERIFY2(figuraNaJanela.contains(naJanela(rotulo)), nome);
+        QVERIFY2(!naJanela(rotulo).intersects(naJanela(controle<QWidget>("r_tan"))), nome);
+    }
 }
 
 void TesteAulaNaJanela::leiturasDasRazoes_data()

@@ -312,30 +312,37 @@ void Circulo::colocarNomes()
 // At each segment's end, within the figure: the secant's and the cosecant's on the point's
 // side of their axes, across from the cosine's and the sine's names. The cotangent's stands
 // above its line, at its end when it runs right; when it runs left, into the corner of the
-// exact values, beside its foot.
+// exact values, beside its foot. None runs under the tangent's bar, which lies over the figure.
 void Circulo::colocarNomesDasRazoes()
 {
     const bool ha = aula.seisRazoes && angulo;
     const QPointF c = Figura::centro;
     const double borda = 2 * (Figura::raio + 20);
-    const auto dentro = [borda](double v) { return std::clamp(v, 12.0, borda - 12.0); };
+    const double barra = c.x() + Figura::raio - Figura::espessuraDaBarra;
+    const auto metade = [this](const char *nome) {
+        return daAula.de<QLabel>(nome)->width() / escala.fator / 2;
+    };
+    const auto dentro = [borda](double v, double m) { return std::clamp(v, m + 2, borda - m - 2); };
     const auto colocarEm = [this](const char *nome, QPointF ponto, bool visivel) {
         colocarNoCentro(daAula.de<QLabel>(nome), ponto, visivel);
     };
     const double acima = desvios.sy <= 0 ? -1 : 1;
     const double aoLado = desvios.cx >= 0 ? 1 : -1;
-    colocarEm("NomeDaSecante", {dentro(c.x() + razoes.sx.value_or(0)), c.y() + acima * 12},
+    const double ms = metade("NomeDaSecante");
+    colocarEm("NomeDaSecante",
+              {std::min(dentro(c.x() + razoes.sx.value_or(0), ms), barra - ms), c.y() + acima * 12},
               ha && razoes.sx);
     // Under the cotangent's line where it runs out at the top.
     colocarEm("NomeDaCossecante",
-              {c.x() + aoLado * 24, std::max(34.0, dentro(c.y() + razoes.csy.value_or(0)))},
+              {c.x() + aoLado * 24, std::max(34.0, dentro(c.y() + razoes.csy.value_or(0), 6))},
               ha && razoes.csy);
     const int cotangente = razoes.ctx.value_or(0);
-    const double largura = daAula.de<QLabel>("NomeDaCotangente")->width() / escala.fator;
-    colocarEm("NomeDaCotangente",
-              {cotangente > 0 ? dentro(c.x() + cotangente) : c.x() + 8 + largura / 2,
-               c.y() - Figura::raio - 10},
-              ha && cotangente != 0);
+    const double mc = metade("NomeDaCotangente");
+    colocarEm(
+        "NomeDaCotangente",
+        {cotangente > 0 ? std::min(dentro(c.x() + cotangente, mc), barra - mc) : c.x() + 8 + mc,
+         c.y() - Figura::raio - 10},
+        ha && cotangente != 0);
 }
 
 void Circulo::usarNotaveis(bool ligados)
