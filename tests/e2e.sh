@@ -158,11 +158,11 @@ ouvir_menu() { # where to click, then how many entries
     diff "$tmp/menu1" "$tmp/menu2" >/dev/null ||
         falhar "the menu at $1,$2 heard the second time: $(paste -sd '|' "$tmp/menu2"), the first: $(paste -sd '|' "$tmp/menu1")"
 }
-ouvir_menu 600 100 10         # a chart's
-[ "$(paste -sd '|' "$tmp/menu1")" = "Copiar gráfico|Salvar gráfico…|Acompanhar as últimas voltas|Gráficos em função do ângulo|Ângulos em radianos|Cores para daltônicos|Copiar janela|Salvar imagem…|Salvar dados…|Atalhos e gestos" ] ||
+ouvir_menu 600 100 16         # a chart's
+[ "$(paste -sd '|' "$tmp/menu1")" = "Copiar gráfico|Salvar gráfico…|Acompanhar as últimas voltas|Gráficos em função do ângulo|Ângulos em radianos|Cores para daltônicos|Voltas e primeira determinação|Quadrante e sinais|Arcos simétricos|As seis razões|Valores arredondados|Texto grande|Copiar janela|Salvar imagem…|Salvar dados…|Atalhos e gestos" ] ||
     falhar "the chart's menu heard: $(paste -sd '|' "$tmp/menu1")"
-ouvir_menu 300 300 16         # the figure's
-[ "$(paste -sd '|' "$tmp/menu1")" = "Ângulos notáveis|Próximo grau|Grau anterior|15 graus adiante|15 graus atrás|Próximo grau, também fora dos notáveis|Grau anterior, também fora dos notáveis|Tela cheia|Acompanhar as últimas voltas|Gráficos em função do ângulo|Ângulos em radianos|Cores para daltônicos|Copiar janela|Salvar imagem…|Salvar dados…|Atalhos e gestos" ] ||
+ouvir_menu 300 300 22         # the figure's
+[ "$(paste -sd '|' "$tmp/menu1")" = "Ângulos notáveis|Próximo grau|Grau anterior|15 graus adiante|15 graus atrás|Próximo grau, também fora dos notáveis|Grau anterior, também fora dos notáveis|Tela cheia|Acompanhar as últimas voltas|Gráficos em função do ângulo|Ângulos em radianos|Cores para daltônicos|Voltas e primeira determinação|Quadrante e sinais|Arcos simétricos|As seis razões|Valores arredondados|Texto grande|Copiar janela|Salvar imagem…|Salvar dados…|Atalhos e gestos" ] ||
     falhar "the figure's menu heard: $(paste -sd '|' "$tmp/menu1")"
 
 # The charts against the angle, turned on from a chart's menu; the cursor's angle read back as a

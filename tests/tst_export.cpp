@@ -281,15 +281,15 @@ void TesteExportacao::menuDoGrafico()
     QTest::mouseClick(g, Qt::RightButton, {}, g->axisRect()->rect().center());
     QCOMPARE(
         textos,
-        (QStringList{"Copiar gráfico", "Salvar gráfico…", "Voltas e primeira determinação",
-                     "Quadrante e sinais", "Arcos simétricos", "As seis razões",
-                     "Valores arredondados", "Texto grande", "Acompanhar as últimas voltas",
+        (QStringList{"Copiar gráfico", "Salvar gráfico…", "Acompanhar as últimas voltas",
                      "Gráficos em função do ângulo", "Ângulos em radianos", "Cores para daltônicos",
-                     "Copiar janela", "Salvar imagem…", "Salvar dados…", "Atalhos e gestos"}));
+                     "Voltas e primeira determinação", "Quadrante e sinais", "Arcos simétricos",
+                     "As seis razões", "Valores arredondados", "Texto grande", "Copiar janela",
+                     "Salvar imagem…", "Salvar dados…", "Atalhos e gestos"}));
     QCOMPARE(atalhos.mid(2),
-             (QStringList{"Ctrl+D", "Ctrl+Shift+Q", "Ctrl+M", "Ctrl+6", "Ctrl+Shift+R",
-                          "Ctrl+Shift+T", "Ctrl+L", "Ctrl+G", "Ctrl+R", "Ctrl+Shift+D", "Ctrl+C",
-                          "Ctrl+S", "Ctrl+Shift+S", "F1"}));
+             (QStringList{"Ctrl+L", "Ctrl+G", "Ctrl+R", "Ctrl+Shift+D", "Ctrl+D", "Ctrl+Shift+Q",
+                          "Ctrl+M", "Ctrl+6", "Ctrl+Shift+R", "Ctrl+Shift+T", "Ctrl+C", "Ctrl+S",
+                          "Ctrl+Shift+S", "F1"}));
     QVERIFY(!g->ampliado());
 }
 

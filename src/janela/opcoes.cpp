@@ -21,6 +21,11 @@ constexpr Opcao tabela[] = {
     // With the notable angles, a degree that is not one of them.
     {"acaoGrauSeguinteLivre", "Próximo grau, também fora dos notáveis", nenhuma, Qt::CTRL | Qt::Key_Right, figura, 1, false},
     {"acaoGrauAnteriorLivre", "Grau anterior, também fora dos notáveis", nenhuma, Qt::CTRL | Qt::Key_Left, figura, 1, false},
+    {"acaoTelaCheia", "Tela cheia", nenhuma, Qt::Key_F11, figura, 2, true, "tela-cheia", "Começa em tela cheia."},
+    {"acaoAcompanhar", "Acompanhar as últimas voltas", nenhuma, Qt::CTRL | Qt::Key_L, ambos, 3, true, "acompanhar", "Começa acompanhando as últimas voltas nos gráficos."},
+    {"acaoGraficosDoAngulo", "Gráficos em função do ângulo", nenhuma, Qt::CTRL | Qt::Key_G, ambos, 3, true, "graficos-do-angulo", "Começa com os gráficos em função do ângulo."},
+    {"acaoRadianos", "Ângulos em radianos", nenhuma, Qt::CTRL | Qt::Key_R, ambos, 3, true, "radianos", "Começa com os ângulos em radianos."},
+    {"acaoDaltonicos", "Cores para daltônicos", nenhuma, Qt::CTRL | Qt::SHIFT | Qt::Key_D, ambos, 3, true, "daltonicos", "Começa com cores e nomes que os daltônicos distinguem."},
     // The lesson's questions on the circle.
     {"acaoVoltas", "Voltas e primeira determinação", nenhuma, Qt::CTRL | Qt::Key_D, ambos, 7, true, "voltas", "Começa com as voltas e a 1ª determinação."},
     {"acaoQuadrante", "Quadrante e sinais", nenhuma, Qt::CTRL | Qt::SHIFT | Qt::Key_Q, ambos, 7, true, "quadrante", "Começa com o quadrante e os sinais."},
@@ -28,11 +33,6 @@ constexpr Opcao tabela[] = {
     {"acaoSeisRazoes", "As seis razões", nenhuma, Qt::CTRL | Qt::Key_6, ambos, 7, true, "seis-razoes", "Começa com a secante, a cossecante e a cotangente."},
     {"acaoArredondados", "Valores arredondados", nenhuma, Qt::CTRL | Qt::SHIFT | Qt::Key_R, ambos, 7, true, "arredondados", "Começa com os valores em quatro casas decimais."},
     {"acaoTextoGrande", "Texto grande", nenhuma, Qt::CTRL | Qt::SHIFT | Qt::Key_T, ambos, 7, true, "texto-grande", "Começa com o texto uma vez e meia maior."},
-    {"acaoTelaCheia", "Tela cheia", nenhuma, Qt::Key_F11, figura, 2, true, "tela-cheia", "Começa em tela cheia."},
-    {"acaoAcompanhar", "Acompanhar as últimas voltas", nenhuma, Qt::CTRL | Qt::Key_L, ambos, 3, true, "acompanhar", "Começa acompanhando as últimas voltas nos gráficos."},
-    {"acaoGraficosDoAngulo", "Gráficos em função do ângulo", nenhuma, Qt::CTRL | Qt::Key_G, ambos, 3, true, "graficos-do-angulo", "Começa com os gráficos em função do ângulo."},
-    {"acaoRadianos", "Ângulos em radianos", nenhuma, Qt::CTRL | Qt::Key_R, ambos, 3, true, "radianos", "Começa com os ângulos em radianos."},
-    {"acaoDaltonicos", "Cores para daltônicos", nenhuma, Qt::CTRL | Qt::SHIFT | Qt::Key_D, ambos, 3, true, "daltonicos", "Começa com cores e nomes que os daltônicos distinguem."},
     {"acaoCopiarJanela", "Copiar janela", QKeySequence::Copy, semTecla, ambos, 4, false},
     {"acaoSalvarImagem", "Salvar imagem…", QKeySequence::Save, semTecla, ambos, 4, false},
     // Desktops without a "save as" binding get the one most of them have.
