@@ -41,7 +41,7 @@ public:
     // Its height in design pixels: none without a row.
     int altura() const;
     // Under a design `largura` wide and `topo` high, at the window's scale.
-    void usarEscala(const Escala &escala, int alturaDosRotulos, int topo, int largura);
+    void usarEscala(const Escala &nova, int alturaDosRotulos, int topo, int largura);
     void usarOpcoes(const Opcoes &novas);
     void usarSeparadores(Separadores s);
     void usarCores(const Cores &cores);
