@@ -138,7 +138,7 @@ void medirParcelaDaAula(TForm1 &simples)
 {
     const auto comAula = janelaComPontos(1);
     for (const char *nome : {"acaoAngulosNotaveis", "acaoVoltas", "acaoQuadrante", "acaoSimetricos",
-                             "acaoSeisRazoes", "acaoArredondados"})
+                             "acaoSeisRazoes", "acaoArredondados", "acaoTextoGrande"})
         comAula->findChild<QAction *>(QLatin1String(nome))->setChecked(true);
     QCoreApplication::processEvents();
     std::vector<double> parcelas, daAula;
