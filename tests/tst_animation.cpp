@@ -3,13 +3,17 @@
 #include "setas.h"
 #include "unPrincipal.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <climits>
+#include <cmath>
 
 class TesteAnimacao : public JanelaDeTeste
 {
@@ -27,8 +31,33 @@ private slots:
     void cliqueNasSetas();
     void pararEIniciarContinua();
     void iniciarDuasVezesNaoReiniciaAContagem();
+    void quadrosNoRitmoDaTela_data();
+    void quadrosNoRitmoDaTela();
+    void ultimoTiqueNaTelaEmUmPeriodo();
 
 private:
+    // Every paint the figure and the charts get, counted.
+    struct Pinturas : QObject
+    {
+        int quantas = 0;
+        QEventLoop *esperando = nullptr;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint) {
+                ++quantas;
+                if (esperando)
+                    esperando->quit();
+            }
+            return false;
+        }
+    };
+    // What the screen shows of the window, against a whole drawing of it now.
+    bool telaMostraOEstado() const
+    {
+        const QImage naTela = janela->screen()->grabWindow(janela->winId()).toImage();
+        return naTela.convertToFormat(QImage::Format_RGB32) ==
+               janela->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
     Setas *setas(const char *nome) const { return controle<Setas>(nome); }
     QTimer *timer() const { return controle<QTimer>("Timer1"); }
 };
@@ -158,6 +187,70 @@ void TesteAnimacao::iniciarDuasVezesNaoReiniciaAContagem()
     const int restante = timer()->remainingTime();
     janela->Button1Click();
     QVERIFY(timer()->remainingTime() <= restante);
+}
+
+void TesteAnimacao::quadrosNoRitmoDaTela_data()
+{
+    QTest::addColumn<int>("intervalo");
+    QTest::newRow("10 ms") << 10;
+    QTest::newRow("100 ms") << 100;
+}
+
+// At 10 ms every tick runs, but the figure is painted at most at the screen's refresh; at
+// 100 ms, slower than the screen, every tick is painted. No tick's points are lost to a frame
+// held back: the screen then shows what a whole drawing does.
+void TesteAnimacao::quadrosNoRitmoDaTela()
+{
+    QFETCH(int, intervalo);
+    const double hertz = janela->screen()->refreshRate();
+    Pinturas pinturas;
+    controle<QWidget>("Circulo")->installEventFilter(&pinturas);
+    setas("UpDown2")->passo(-100);
+    setas("UpDown2")->passo(intervalo / 10 - 1);
+    QCOMPARE(timer()->interval(), intervalo);
+    QElapsedTimer relogio;
+    relogio.start();
+    janela->Button1Click();
+    QTest::qWait(1000);
+    janela->Button2Click();
+    const double segundos = relogio.elapsed() / 1000.0;
+    const int tiques = janela->angulo;
+    QVERIFY2(tiques >= 0.6 * segundos * 1000 / intervalo, qPrintable(QString::number(tiques)));
+    if (intervalo < 1000 / hertz)
+        QVERIFY2(
+            pinturas.quantas <= segundos * hertz + 3,
+            qPrintable(QStringLiteral("%1 paints, %2 ticks").arg(pinturas.quantas).arg(tiques)));
+    else
+        QVERIFY2(
+            pinturas.quantas >= tiques - 2,
+            qPrintable(QStringLiteral("%1 paints, %2 ticks").arg(pinturas.quantas).arg(tiques)));
+    QTRY_VERIFY_WITH_TIMEOUT(telaMostraOEstado(), 1000);
+}
+
+// A tick that comes just after a frame waits for the next refresh, and is on the screen by
+// then.
+void TesteAnimacao::ultimoTiqueNaTelaEmUmPeriodo()
+{
+    const double periodo = 1000 / janela->screen()->refreshRate();
+    janela->Timer1Timer();
+    QTRY_VERIFY(telaMostraOEstado());
+    Pinturas pinturas;
+    controle<QWidget>("Circulo")->installEventFilter(&pinturas);
+    janela->Timer1Timer();
+    QCoreApplication::processEvents();
+    // The event loop as the program runs it, not a test's polling one.
+    QEventLoop laco;
+    pinturas.esperando = &laco;
+    QTimer::singleShot(1000, &laco, &QEventLoop::quit);
+    QElapsedTimer relogio;
+    relogio.start();
+    janela->Timer1Timer();
+    laco.exec();
+    // A few milliseconds for the event loop to run the held frame.
+    QVERIFY2(relogio.elapsed() <= periodo + 5,
+             qPrintable(QStringLiteral("%1 ms, a period of %2").arg(relogio.elapsed()).arg(periodo)));
+    QCoreApplication::processEvents();
+    QVERIFY(telaMostraOEstado());
 }
 
 QTEST_MAIN(TesteAnimacao)

@@ -20,6 +20,7 @@
 #include "planilha.h"
 #include "quadroDaAula.h"
 #include "radianos.h"
+#include "ritmoDaTela.h"
 #include "setas.h"
 
 #include <QAction>
@@ -79,6 +80,7 @@ TForm1::TForm1(QWidget *pai) : QWidget(pai), controles(this, controlesDaJanela()
     // Beneath every control: the bars lie over it.
     circulo->lower();
     quadro = new QuadroDaAula(this);
+    ritmo = new RitmoDaTela(this);
     graficos = new Graficos({controles.de<Grafico>("Chart3"), controles.de<Grafico>("Chart2"),
                              controles.de<Grafico>("Chart1")},
                             angulosDosPontos, this);
@@ -594,6 +596,14 @@ void TForm1::changeEvent(QEvent *evento)
     if (evento->type() == QEvent::WindowStateChange)
         acao("acaoTelaCheia")->setChecked(isFullScreen());
     QWidget::changeEvent(evento);
+}
+
+// What the ticks change is painted at the screen's refresh.
+bool TForm1::event(QEvent *evento)
+{
+    if (evento->type() == QEvent::UpdateRequest && ritmo->adiar())
+        return true;
+    return QWidget::event(evento);
 }
 
 // The figure paints itself. A file's viewer smooths each fill's edges apart, and where two meet

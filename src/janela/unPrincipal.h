@@ -19,6 +19,7 @@ class Grafico;
 class Graficos;
 class Lembranca;
 class QuadroDaAula;
+class RitmoDaTela;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -52,6 +53,7 @@ public:
     void lembrar(bool doPadrao = false);
 
 protected:
+    bool event(QEvent *evento) override;
     void paintEvent(QPaintEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
     void moveEvent(QMoveEvent *evento) override;
@@ -109,6 +111,7 @@ private:
     QTimer *relogio;
     Circulo *circulo;
     QuadroDaAula *quadro;
+    RitmoDaTela *ritmo;
     Graficos *graficos;
     Exportacao *exportacao;
     Lembranca *lembranca;

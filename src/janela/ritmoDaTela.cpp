@@ -1,0 +1,39 @@
+#include "ritmoDaTela.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+RitmoDaTela::RitmoDaTela(QWidget *janela) : QObject(janela), janela(janela)
+{
+    proximo.setSingleShot(true);
+    proximo.setTimerType(Qt::PreciseTimer);
+    connect(&proximo, &QTimer::timeout, this, [this] {
+        QCoreApplication::postEvent(this->janela, new QEvent(QEvent::UpdateRequest),
+                                    Qt::LowEventPriority);
+    });
+}
+
+qint64 RitmoDaTela::periodoEmNanossegundos() const
+{
+    const qreal hertz = janela->screen() ? janela->screen()->refreshRate() : 60;
+    return static_cast<qint64>(1e9 / (hertz > 0 ? hertz : 60));
+}
+
+bool RitmoDaTela::adiar()
+{
+    const qint64 periodo = periodoEmNanossegundos();
+    if (!desdeOQuadro.isValid() || desdeOQuadro.nsecsElapsed() >= periodo) {
+        desdeOQuadro.start();
+        proximo.stop();
+        return false;
+    }
+    if (!proximo.isActive()) {
+        const double falta = (periodo - desdeOQuadro.nsecsElapsed()) / 1e6;
+        proximo.start(static_cast<int>(std::ceil(falta)));
+    }
+    return true;
+}
