@@ -40,14 +40,9 @@ private:
     struct Pinturas : QObject
     {
         int quantas = 0;
-        QEventLoop *esperando = nullptr;
         bool eventFilter(QObject *, QEvent *e) override
         {
-            if (e->type() == QEvent::Paint) {
-                ++quantas;
-                if (esperando)
-                    esperando->quit();
-            }
+            quantas += e->type() == QEvent::Paint;
             return false;
         }
     };
@@ -227,28 +222,39 @@ void TesteAnimacao::quadrosNoRitmoDaTela()
     QTRY_VERIFY_WITH_TIMEOUT(telaMostraOEstado(), 1000);
 }
 
-// A tick that comes just after a frame waits for the next refresh, and is on the screen by
-// then.
+// Stopped just after a tick whose frame was held back, the screen shows that tick within one
+// refresh period of it.
 void TesteAnimacao::ultimoTiqueNaTelaEmUmPeriodo()
 {
     const double periodo = 1000 / janela->screen()->refreshRate();
-    janela->Timer1Timer();
-    QTRY_VERIFY(telaMostraOEstado());
+    setas("UpDown2")->passo(-100);
     Pinturas pinturas;
     controle<QWidget>("Circulo")->installEventFilter(&pinturas);
-    janela->Timer1Timer();
-    QCoreApplication::processEvents();
     // The event loop as the program runs it, not a test's polling one.
     QEventLoop laco;
-    pinturas.esperando = &laco;
-    QTimer::singleShot(1000, &laco, &QEventLoop::quit);
     QElapsedTimer relogio;
-    relogio.start();
-    janela->Timer1Timer();
+    int depoisDoUltimo = -1;
+    connect(timer(), &QTimer::timeout, &laco, [&] {
+        if (janela->angulo < 30 || relogio.isValid())
+            return;
+        janela->Button2Click();
+        relogio.start();
+        depoisDoUltimo = pinturas.quantas;
+    });
+    QTimer::singleShot(5000, &laco, &QEventLoop::quit);
+    QTimer vigia;
+    connect(&vigia, &QTimer::timeout, &laco, [&] {
+        if (depoisDoUltimo >= 0 && pinturas.quantas > depoisDoUltimo)
+            laco.quit();
+    });
+    vigia.start(0);
+    janela->Button1Click();
     laco.exec();
+    QVERIFY(relogio.isValid());
     // A few milliseconds for the event loop to run the held frame.
-    QVERIFY2(relogio.elapsed() <= periodo + 5,
-             qPrintable(QStringLiteral("%1 ms, a period of %2").arg(relogio.elapsed()).arg(periodo)));
+    QVERIFY2(
+        relogio.elapsed() <= periodo + 5,
+        qPrintable(QStringLiteral("%1 ms, a period of %2").arg(relogio.elapsed()).arg(periodo)));
     QCoreApplication::processEvents();
     QVERIFY(telaMostraOEstado());
 }

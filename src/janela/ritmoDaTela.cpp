@@ -7,7 +7,8 @@
 
 #include <cmath>
 
-RitmoDaTela::RitmoDaTela(QWidget *janela) : QObject(janela), janela(janela)
+RitmoDaTela::RitmoDaTela(QWidget *janela, const QTimer *relogio)
+    : QObject(janela), janela(janela), relogio(relogio)
 {
     proximo.setSingleShot(true);
     proximo.setTimerType(Qt::PreciseTimer);
@@ -26,7 +27,8 @@ qint64 RitmoDaTela::periodoEmNanossegundos() const
 bool RitmoDaTela::adiar()
 {
     const qint64 periodo = periodoEmNanossegundos();
-    if (!desdeOQuadro.isValid() || desdeOQuadro.nsecsElapsed() >= periodo) {
+    const bool maisRapido = relogio->isActive() && relogio->interval() * qint64{1000000} < periodo;
+    if (!maisRapido || !desdeOQuadro.isValid() || desdeOQuadro.nsecsElapsed() >= periodo) {
         desdeOQuadro.start();
         proximo.stop();
         return false;

@@ -1,6 +1,7 @@
-// The window painted at most once per refresh of its screen: at a 10 ms tick a 60 Hz screen
-// shows 60 of the 100 frames the ticks would paint. Each tick still changes the state; a frame
-// held back is painted at the next refresh, with the state of the last tick.
+// The window painted at most once per refresh of its screen while its timer ticks faster: at a
+// 10 ms tick a 60 Hz screen shows 60 of the 100 frames the ticks would paint. Each tick still
+// changes the state; a frame held back is painted at the next refresh, with the state of the last
+// tick. A slower timer, a stopped one, a hand's turn are painted as they come.
 #pragma once
 
 #include <QElapsedTimer>
@@ -14,7 +15,7 @@ class RitmoDaTela : public QObject
     Q_OBJECT
 
 public:
-    explicit RitmoDaTela(QWidget *janela);
+    RitmoDaTela(QWidget *janela, const QTimer *relogio);
 
     // Whether the window's frame asked for now waits for the next refresh, when it is asked
     // for again; a frame a refresh or more after the last is painted at once.
@@ -24,6 +25,7 @@ private:
     qint64 periodoEmNanossegundos() const;
 
     QWidget *janela;
+    const QTimer *relogio;
     QElapsedTimer desdeOQuadro;
     QTimer proximo;
 };

@@ -80,7 +80,7 @@ TForm1::TForm1(QWidget *pai) : QWidget(pai), controles(this, controlesDaJanela()
     // Beneath every control: the bars lie over it.
     circulo->lower();
     quadro = new QuadroDaAula(this);
-    ritmo = new RitmoDaTela(this);
+    ritmo = new RitmoDaTela(this, relogio);
     graficos = new Graficos({controles.de<Grafico>("Chart3"), controles.de<Grafico>("Chart2"),
                              controles.de<Grafico>("Chart1")},
                             angulosDosPontos, this);
