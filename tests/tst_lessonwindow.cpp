@@ -71,6 +71,7 @@ private slots:
     void quadroNaoSobrepoeNada();
     void janelaCresceComOQuadro();
     void arredondadosJaNaLeituraMostrada();
+    void quadroLigadoMostraOUltimoTique();
     void textoGrandeUmaVezEMeia_data();
     void textoGrandeUmaVezEMeia();
     void textoGrandeNaoSobrepoe_data();
@@ -432,6 +433,22 @@ void TesteAulaNaJanela::arredondadosJaNaLeituraMostrada()
     acao("acaoArredondados")->setChecked(false);
     QCOMPARE(rotulo("Label2"), QStringLiteral("0,866025403784439"));
     QCOMPARE(rotulo("Label8"), QStringLiteral("0,577350269189626"));
+}
+
+// Its rows are written only while shown: turned on after ticks with them off, they show the
+// last tick's angle at once, to the eye and to a screen reader.
+void TesteAulaNaJanela::quadroLigadoMostraOUltimoTique()
+{
+    mostrar(30);
+    mostrar(60);
+    ligar({"acaoSeisRazoes", "acaoAngulosNotaveis", "acaoQuadrante", "acaoSimetricos"});
+    QCOMPARE(rotulo("LeituraDaSecante"), QStringLiteral("2"));
+    QCOMPARE(controle<QLabel>("LeituraDaSecante")->accessibleName(), QStringLiteral("Secante: 2"));
+    QCOMPARE(rotulo("SecanteExata"), QStringLiteral("sec θ = 2"));
+    QCOMPARE(rotulo("LabelQuadrante"), QStringLiteral("1º quadrante"));
+    QCOMPARE(rotulo("LabelReducao"), QStringLiteral("60° já está no 1º quadrante"));
+    QCOMPARE(controle<QLabel>("LabelReducao")->accessibleName(),
+             QStringLiteral("Redução ao 1º quadrante: 60° já está no 1º quadrante"));
 }
 
 void TesteAulaNaJanela::textoGrandeUmaVezEMeia_data()

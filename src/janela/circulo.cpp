@@ -73,8 +73,14 @@ constexpr int folgaDoNome = 5;
 // A symmetric point's angle stands inside the circle, towards the centre from the point.
 constexpr double alcanceDoAnguloSimetrico = 0.8;
 
+// A label's text colour is its own from its making on, so the same colour is the same palette.
+// Setting it again at every tick, for the quadrants' signs, made a million ticks of a hidden
+// window take 22 s instead of 15 (QT_QPA_PLATFORM=offscreen LC_ALL=pt_BR.UTF-8
+// build/bench/bench_tique_oculto, three runs alternated).
 void colorir(QLabel *rotulo, QRgb cor)
 {
+    if (rotulo->palette().color(QPalette::WindowText) == QColor(cor))
+        return;
     QPalette paleta = rotulo->palette();
     paleta.setColor(QPalette::WindowText, QColor(cor));
     rotulo->setPalette(paleta);

@@ -179,6 +179,9 @@ void QuadroDaAula::colocar()
     }
 }
 
+// Only the rows shown: an option that shows one writes it then. Writing the hidden ones made a
+// million ticks of a hidden window take 35 s instead of 22 (QT_QPA_PLATFORM=offscreen
+// LC_ALL=pt_BR.UTF-8 build/bench/bench_tique_oculto, three runs alternated).
 void QuadroDaAula::escrever()
 {
     escreverDoAngulo();
@@ -192,7 +195,7 @@ void QuadroDaAula::escreverRazoes()
     for (const char *nome : {"TituloDaSecante", "LeituraDaSecante", "TituloDaCossecante",
                              "LeituraDaCossecante", "TituloDaCotangente", "LeituraDaCotangente"})
         rotulos.de<QLabel>(nome)->setVisible(tem(Linha::Razoes));
-    if (!mostrado)
+    if (!mostrado || !tem(Linha::Razoes))
         return;
     const LeiturasInversas l = leiturasInversas(inversasDe(mostrado->angulo, mostrado->valores),
                                                 opcoes.arredondadas, separadores);
@@ -221,7 +224,7 @@ void QuadroDaAula::escreverExatas()
     for (const auto &e : exatas) {
         auto *rotulo = rotulos.de<QLabel>(e.nome);
         rotulo->setVisible(exatos && tem(Linha::Exatas));
-        if (!exatos)
+        if (!rotulo->isVisibleTo(this))
             continue;
         const bool definida = e.valor != QStringLiteral("não definida");
         rotulos.escrever(rotulo, QLatin1String(e.funcao) +
@@ -261,11 +264,12 @@ void QuadroDaAula::escreverQuadrante()
     auto *reducao = rotulos.de<QLabel>("LabelReducao");
     quadrante->setVisible(mostrado && opcoes.quadrante);
     reducao->setVisible(mostrado && opcoes.simetricos);
-    if (!mostrado)
-        return;
-    const std::int32_t a = mostrado->angulo;
-    rotulos.escrever(quadrante, textoDoQuadrante(a));
-    quadrante->setAccessibleName(QStringLiteral("Quadrante: ") + quadrante->text());
-    rotulos.escrever(reducao, textoDaReducao(a, opcoes.radianos, separadores));
-    reducao->setAccessibleName(QStringLiteral("Redução ao 1º quadrante: ") + reducao->text());
+    if (quadrante->isVisibleTo(this)) {
+        rotulos.escrever(quadrante, textoDoQuadrante(mostrado->angulo));
+        quadrante->setAccessibleName(QStringLiteral("Quadrante: ") + quadrante->text());
+    }
+    if (reducao->isVisibleTo(this)) {
+        rotulos.escrever(reducao, textoDaReducao(mostrado->angulo, opcoes.radianos, separadores));
+        reducao->setAccessibleName(QStringLiteral("Redução ao 1º quadrante: ") + reducao->text());
+    }
 }
