@@ -22,7 +22,7 @@ constexpr double foraDaVista = 1e5;
 class CurvaDoAngulo::Tracador
 {
 public:
-    Tracador(QCPPainter *painter, double lado) : painter(painter), lado(lado) {}
+    Tracador(QPainter *painter, double lado) : painter(painter), lado(lado) {}
     ~Tracador() { quebrar(); }
     Tracador(const Tracador &) = delete;
     Tracador &operator=(const Tracador &) = delete;
@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    QCPPainter *painter;
+    QPainter *painter;
     double lado;
     QPolygonF linha;
 };
@@ -97,35 +97,40 @@ void CurvaDoAngulo::limpar()
 
 void CurvaDoAngulo::draw(QCPPainter *painter)
 {
-    if (funcao == Funcao::Tangente)
-        desenharPolos(painter);
-    desenharFuncao(painter);
     desenharPontos(painter);
     desenharCursor(painter);
 }
 
+// What changes only with the view: the whole light curve, and the tangent's asymptotes.
+void CurvaDoAngulo::desenharFundo(QPainter &painter) const
+{
+    if (funcao == Funcao::Tangente)
+        desenharPolos(painter);
+    desenharFuncao(painter);
+}
+
 // The tangent's asymptotes, at 90 + k * 180 degrees.
-void CurvaDoAngulo::desenharPolos(QCPPainter *painter) const
+void CurvaDoAngulo::desenharPolos(QPainter &painter) const
 {
     const QCPAxis &x = *mParentPlot->xAxis;
     const QRect area = x.axisRect()->rect();
-    painter->setPen(canetaDosPolos);
+    painter.setPen(canetaDosPolos);
     const double primeiro = std::ceil((x.range().lower - 90) / 180);
     const double ultimo = std::floor((x.range().upper - 90) / 180);
     for (double k = primeiro; k <= ultimo && k < primeiro + 64; ++k) {
         const double px = std::round(x.coordToPixel(90 + 180 * k));
-        painter->drawLine(QLineF(px, area.top(), px, area.bottom()));
+        painter.drawLine(QLineF(px, area.top(), px, area.bottom()));
     }
 }
 
 // One vertex a pixel column; a pole between two columns cuts the line.
-void CurvaDoAngulo::desenharFuncao(QCPPainter *painter) const
+void CurvaDoAngulo::desenharFuncao(QPainter &painter) const
 {
     const QCPAxis &x = *mParentPlot->xAxis;
     const QCPAxis &y = *mParentPlot->yAxis;
     const QRect area = x.axisRect()->rect();
-    painter->setPen(canetaDaFuncao);
-    Tracador tracador(painter, 1);
+    painter.setPen(canetaDaFuncao);
+    Tracador tracador(&painter, 1);
     std::optional<double> poloAnterior;
     for (int px = area.left(); px <= area.right() + 1; ++px) {
         const double graus = x.pixelToCoord(px);
@@ -174,8 +179,11 @@ DesenhoDasPassagens CurvaDoAngulo::desenho() const
 }
 
 // Fewer points than the passages took: they were cleared. Where the chart is painted as the
-// screen shows it, from the image of the passages while the view stays, with what the new points
-// added; the last points, alone until the next comes, each time.
+// screen shows it, from the image of the curve and the passages while the view stays, with what
+// the new points added; the last points, alone until the next comes, each time. The curve and
+// the asymptotes in the image: QT_QPA_PLATFORM=offscreen:configfile=bench/tela.json
+// build/bench/bench_tick, "angle_repaint_us runs=1000" 53 -> 43 µs at scale=1.00 and 222 -> 103
+// at 1.75, "tick_us mode=angulo points=1000" 292 -> 247 µs (one run each).
 void CurvaDoAngulo::desenharPontos(QCPPainter *painter)
 {
     if (std::min(angulos.quantidade(), serie.quantidade()) < passagens.quantidade())
@@ -189,12 +197,16 @@ void CurvaDoAngulo::desenharPontos(QCPPainter *painter)
             novidades.push_back(n);
     });
     const bool direto = caminhoRapido(painter);
-    if (direto && imagem.serve(vista, [this](QPainter &p) { desenharPassagens(p, true); })) {
+    if (direto && imagem.serve(vista, [this](QPainter &p) {
+            desenharFundo(p);
+            desenharPassagens(p, true);
+        })) {
         desenharNovidades(novidades);
         imagem.desenhar(painter);
     } else {
         if (passagens.quantidade() != antes)
             imagem.esquecer();
+        desenharFundo(*painter);
         desenharPassagens(*painter, direto);
     }
     if (const auto p = passagens.pendente(); p && !serie.ehLacuna(passagens.quantidade() - 1)) {
@@ -213,6 +225,8 @@ ImagemDasPassagens::Vista CurvaDoAngulo::vistaDe(const QPainter &painter) const
             .recorte = recorte,
             .tamanho = mParentPlot->viewport().size(),
             .caneta = canetaDosPontos,
+            .canetaDaFuncao = canetaDaFuncao,
+            .canetaDosPolos = canetaDosPolos,
             .lado = ladoDoPonto()};
 }
 

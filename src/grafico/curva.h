@@ -38,8 +38,9 @@ private:
 
     double valor(double graus) const;
     void acompanhar(const std::function<void(const Passagens::Novidade &)> &novidade);
-    void desenharPolos(QCPPainter *painter) const;
-    void desenharFuncao(QCPPainter *painter) const;
+    void desenharFundo(QPainter &painter) const;
+    void desenharPolos(QPainter &painter) const;
+    void desenharFuncao(QPainter &painter) const;
     void desenharPontos(QCPPainter *painter);
     void desenharPassagens(QPainter &painter, bool direto) const;
     void desenharNovidades(const std::vector<Passagens::Novidade> &novidades);

@@ -1,9 +1,10 @@
-// The passages of a chart against the angle as last drawn, kept as a transparent image the size
-// of the chart: while the axes, the clip and the pen stay, a drawing lays the image and adds
-// only the passages new since, so that it costs the same however many runs passed there. Where
-// the view moves at every drawing, the image would be made for one drawing only: it is made once
-// a view comes back. QT_QPA_PLATFORM=offscreen build/bench/bench_tick, "angle_repaint_us
-// scale=1.00 runs=100000", 48 µs with, 107 without; at scale=1.75, 205 and 802.
+// The passages of a chart against the angle as last drawn, over the function's whole curve, kept
+// as a transparent image the size of the chart: while the axes, the clip and the pens stay, a
+// drawing lays the image and adds only the passages new since, so that it costs the same however
+// many runs passed there. Where the view moves at every drawing, the image would be made for one
+// drawing only: it is made once a view comes back. QT_QPA_PLATFORM=offscreen
+// build/bench/bench_tick, "angle_repaint_us scale=1.00 runs=100000", 48 µs with, 107 without; at
+// scale=1.75, 205 and 802.
 #pragma once
 
 #include <qcustomplot.h>
@@ -22,12 +23,16 @@ public:
         QRect recorte;
         QSize tamanho;
         QPen caneta;
+        QPen canetaDaFuncao;
+        QPen canetaDosPolos;
         double lado; // a dot's side
 
         bool operator==(const Vista &outra) const
         {
             return x == outra.x && y == outra.y && recorte == outra.recorte &&
-                   tamanho == outra.tamanho && caneta == outra.caneta && lado == outra.lado;
+                   tamanho == outra.tamanho && caneta == outra.caneta &&
+                   canetaDaFuncao == outra.canetaDaFuncao &&
+                   canetaDosPolos == outra.canetaDosPolos && lado == outra.lado;
         }
     };
     // Draws onto a painter of the image, whose pixels it may write straight (caminho.h).
