@@ -355,7 +355,7 @@ medir() {
         xdotool windowactivate --sync "$janela" key --delay 100 Page_Down Page_Down
         # Some builds show 10 in a form of their own ("1,"): what was shown goes into the line,
         # and the ticks a second tell the interval.
-        esperar intervalo_e 10 || mostrado=" interval_shown=$(ler texto 'Intervalo em milissegundos')"
+        esperar intervalo_e 10 || mostrado+=" interval_shown=$(ler texto 'Intervalo em milissegundos')"
     fi
     if [ -z "$erro" ]; then
         ler focar Iniciar
