@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 
 #include <cmath>
 #include <numbers>
@@ -25,6 +26,7 @@ private slots:
     void marcasParaOTamanhoSemTique();
     void curvaECursorNosPixels_data();
     void curvaECursorNosPixels();
+    void curvaGuardadaSegueACor();
     void cursorInteiroNaVista_data();
     void cursorInteiroNaVista();
     void contrasteNoProjetor_data();
@@ -261,6 +263,27 @@ void TesteAngulo::curvaECursorNosPixels()
     const double seno = std::sin(graus * std::numbers::pi / 180);
     QCOMPARE(img.pixelColor(x, static_cast<int>(std::round(py(seno)))), vermelho);
     QCOMPARE(img.pixelColor(x, static_cast<int>(std::round(py(seno))) - 2), vermelho);
+}
+
+// The curve kept from paint to paint follows its colour: with the colour-blind's, the screen
+// shows the tangent's chart as a whole drawing of it does.
+void TesteAngulo::curvaGuardadaSegueACor()
+{
+    acao("acaoGraficosDoAngulo")->setChecked(true);
+    percorrer(30, 1, 0);
+    Grafico *g = controle<Grafico>("Chart1");
+    // The second paint of the same view is the one from the kept picture.
+    g->repaint();
+    g->repaint();
+    acao("acaoDaltonicos")->setChecked(true);
+    g->repaint();
+    const QRect onde(g->mapTo(janela.get(), QPoint()), g->size());
+    const QImage naTela = janela->screen()
+                              ->grabWindow(janela->winId())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(naTela.copy(onde),
+             janela->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(onde));
 }
 
 void TesteAngulo::cursorInteiroNaVista_data()
