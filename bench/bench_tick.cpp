@@ -381,11 +381,11 @@ double tiquesPorSegundo(TForm1 &janela)
 // The windows' ticks taken in turn, a median for each length, and how flat they stay.
 // `modo` names the charts' mode ("follow=on", "mode=angulo"), or is empty.
 void medirTiques(const std::vector<std::unique_ptr<TForm1>> &janelas,
-                 const std::size_t (&comprimentos)[3], const QString &modo)
+                 const std::size_t (&comprimentos)[3], const QString &modo, int rodadas = 1000)
 {
     const QString prefixo = modo.isEmpty() ? QString() : modo + QLatin1Char(' ');
     std::vector<std::vector<double>> tempos(janelas.size());
-    for (int rodada = 0; rodada < 1000; ++rodada) {
+    for (int rodada = 0; rodada < rodadas; ++rodada) {
         for (std::size_t k = 0; k < janelas.size(); ++k)
             tempos[k].push_back(tempoDoTique(*janelas[k]));
     }
@@ -455,6 +455,17 @@ int main(int argc, char *argv[])
     }
     QCoreApplication::processEvents();
     medirTiques(janelas, comprimentos, QStringLiteral("mode=angulo"));
+
+    // A projector's maximised window, where the pens are smoothed: against the angle, then the
+    // whole history. Fewer rounds, for a tick there may cost milliseconds.
+    for (const auto &janela : janelas)
+        janela->resize(janela->size() * 1.75);
+    QCoreApplication::processEvents();
+    medirTiques(janelas, comprimentos, QStringLiteral("scale=1.75 mode=angulo"), 200);
+    for (const auto &janela : janelas)
+        janela->findChild<QAction *>(QStringLiteral("acaoGraficosDoAngulo"))->setChecked(false);
+    QCoreApplication::processEvents();
+    medirTiques(janelas, comprimentos, QStringLiteral("scale=1.75"), 200);
     imprimir(QStringLiteral("bytes_per_point ") + cifra(porPonto, 2) + orcamento(porPonto, 9, 0));
     return 0;
 }
