@@ -12,10 +12,20 @@ RitmoDaTela::RitmoDaTela(QWidget *janela, const QTimer *relogio)
 {
     proximo.setSingleShot(true);
     proximo.setTimerType(Qt::PreciseTimer);
-    connect(&proximo, &QTimer::timeout, this, [this] {
-        QCoreApplication::postEvent(this->janela, new QEvent(QEvent::UpdateRequest),
-                                    Qt::LowEventPriority);
-    });
+    connect(&proximo, &QTimer::timeout, this, &RitmoDaTela::pedirQuadro);
+}
+
+void RitmoDaTela::pedirQuadro()
+{
+    QCoreApplication::postEvent(janela, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+}
+
+void RitmoDaTela::soltar()
+{
+    if (!proximo.isActive())
+        return;
+    proximo.stop();
+    pedirQuadro();
 }
 
 qint64 RitmoDaTela::periodoEmNanossegundos() const

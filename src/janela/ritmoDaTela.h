@@ -20,9 +20,12 @@ public:
     // Whether the window's frame asked for now waits for the next refresh, when it is asked
     // for again; a frame a refresh or more after the last is painted at once.
     bool adiar();
+    // The frame held back, if any, asked for now: the timer stopped on it.
+    void soltar();
 
 private:
     qint64 periodoEmNanossegundos() const;
+    void pedirQuadro();
 
     QWidget *janela;
     const QTimer *relogio;

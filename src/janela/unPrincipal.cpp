@@ -319,9 +319,11 @@ void TForm1::Button1Click()
         relogio->start();
 }
 
+// The last tick's frame, if held back, comes at once.
 void TForm1::Button2Click()
 {
     relogio->stop();
+    ritmo->soltar();
 }
 
 void TForm1::UpDown2Changing(int novaPosicao)
