@@ -73,19 +73,6 @@ constexpr int folgaDoNome = 5;
 // A symmetric point's angle stands inside the circle, towards the centre from the point.
 constexpr double alcanceDoAnguloSimetrico = 0.8;
 
-// A label's text colour is its own from its making on, so the same colour is the same palette.
-// Setting it again at every tick, for the quadrants' signs, made a million ticks of a hidden
-// window take 22 s instead of 15 (QT_QPA_PLATFORM=offscreen LC_ALL=pt_BR.UTF-8
-// build/bench/bench_tique_oculto, three runs alternated).
-void colorir(QLabel *rotulo, QRgb cor)
-{
-    if (rotulo->palette().color(QPalette::WindowText) == QColor(cor))
-        return;
-    QPalette paleta = rotulo->palette();
-    paleta.setColor(QPalette::WindowText, QColor(cor));
-    rotulo->setPalette(paleta);
-}
-
 } // namespace
 
 Circulo::Circulo(Barras barras, QWidget *janela)
@@ -153,15 +140,15 @@ void Circulo::usarCores(const Cores &cores, bool nomes)
     barras.cosseno->usarPreenchimento(QColor(cores.cosseno));
     barras.seno->usarPreenchimento(QColor(cores.seno));
     barras.tangente->usarPreenchimento(QColor(cores.tangente));
-    colorir(exatos.de<QLabel>("LabelCossenoExato"), cores.cosseno);
-    colorir(exatos.de<QLabel>("LabelSenoExato"), cores.seno);
-    colorir(exatos.de<QLabel>("LabelTangenteExata"), cores.tangente);
-    colorir(nomesDasBarras.de<QLabel>("NomeDoCosseno"), cores.cosseno);
-    colorir(nomesDasBarras.de<QLabel>("NomeDoSeno"), cores.seno);
-    colorir(nomesDasBarras.de<QLabel>("NomeDaTangente"), cores.tangente);
-    colorir(daAula.de<QLabel>("NomeDaSecante"), cores.secante);
-    colorir(daAula.de<QLabel>("NomeDaCossecante"), cores.cossecante);
-    colorir(daAula.de<QLabel>("NomeDaCotangente"), cores.cotangente);
+    Controles::colorir(exatos.de<QLabel>("LabelCossenoExato"), cores.cosseno);
+    Controles::colorir(exatos.de<QLabel>("LabelSenoExato"), cores.seno);
+    Controles::colorir(exatos.de<QLabel>("LabelTangenteExata"), cores.tangente);
+    Controles::colorir(nomesDasBarras.de<QLabel>("NomeDoCosseno"), cores.cosseno);
+    Controles::colorir(nomesDasBarras.de<QLabel>("NomeDoSeno"), cores.seno);
+    Controles::colorir(nomesDasBarras.de<QLabel>("NomeDaTangente"), cores.tangente);
+    Controles::colorir(daAula.de<QLabel>("NomeDaSecante"), cores.secante);
+    Controles::colorir(daAula.de<QLabel>("NomeDaCossecante"), cores.cossecante);
+    Controles::colorir(daAula.de<QLabel>("NomeDaCotangente"), cores.cotangente);
     repintar(figura.usarCores(cores, escala));
     comNomes = nomes;
     colocarNomes();
@@ -229,40 +216,46 @@ void Circulo::mostrarVoltas()
 // point at one of them crosses it: sines of 0,29 to 0,35, cosines of 0,03 to 0,48.
 void Circulo::mostrarQuadrantes()
 {
+    if (!aula.quadrante) {
+        for (const char *nome : sinaisDosQuadrantes)
+            daAula.de<QLabel>(nome)->hide();
+        return;
+    }
     const int atual = angulo ? quadrante(*angulo) : 0;
     for (int q = 1; q <= 4; ++q) {
         auto *rotulo = daAula.de<QLabel>(sinaisDosQuadrantes[q - 1]);
-        rotulo->setVisible(aula.quadrante);
-        colorir(rotulo, q == atual ? qRgb(0, 0, 0) : cinza.rgb());
+        Controles::colorir(rotulo, q == atual ? qRgb(0, 0, 0) : cinza.rgb());
         const double largura = rotulo->width() / escala.fator;
         const double x = q == 1 || q == 4 ? Figura::centro.x() + 6 + largura / 2
                                           : Figura::centro.x() - 6 - largura / 2;
         const double y = q <= 2 ? Figura::centro.y() - 63 : Figura::centro.y() + 63;
-        colocarNoCentro(rotulo, {x, y}, aula.quadrante);
+        colocarNoCentro(rotulo, {x, y}, true);
     }
 }
 
 // Each point's angle, once: on the axes two of them, or one and the point, are the same.
 void Circulo::mostrarSimetricos()
 {
-    const bool ha = aula.simetricos && angulo;
-    const Simetricos s = ha ? simetricosDe(*angulo) : Simetricos{};
+    if (!aula.simetricos || !angulo) {
+        for (const char *nome : nomesDosSimetricos)
+            daAula.de<QLabel>(nome)->hide();
+        return;
+    }
+    const Simetricos s = simetricosDe(*angulo);
     const int angulos[] = {s.peloEixoDosSenos, s.peloCentro, s.peloEixoDosCossenos};
     const std::array<QPoint, 3> pontos = Figura::simetricos(desvios);
     for (int i = 0; i < 3; ++i) {
         auto *rotulo = daAula.de<QLabel>(nomesDosSimetricos[i]);
-        const bool repetido = (angulo && angulos[i] == primeiraDeterminacao(*angulo)) ||
+        const bool repetido = angulos[i] == primeiraDeterminacao(*angulo) ||
                               std::find(angulos, angulos + i, angulos[i]) != angulos + i;
-        if (ha) {
-            const bool comPi = emRadianos && notavel(angulos[i]);
-            daAula.escrever(rotulo, comPi ? fracaoDePi(angulos[i])
-                                          : QString::number(angulos[i]) + QStringLiteral("°"));
-            rotulo->setAccessibleName(rotulo->accessibleDescription() + QStringLiteral(": ") +
-                                      rotulo->text());
-        }
+        const bool comPi = emRadianos && notavel(angulos[i]);
+        daAula.escrever(rotulo, comPi ? fracaoDePi(angulos[i])
+                                      : QString::number(angulos[i]) + QStringLiteral("°"));
+        rotulo->setAccessibleName(rotulo->accessibleDescription() + QStringLiteral(": ") +
+                                  rotulo->text());
         const QPointF perto = QPointF(Figura::centro) +
                               QPointF(pontos[i] - Figura::centro) * alcanceDoAnguloSimetrico;
-        colocarNoCentro(rotulo, perto, ha && !repetido);
+        colocarNoCentro(rotulo, perto, !repetido);
     }
 }
 
@@ -321,7 +314,11 @@ void Circulo::colocarNomes()
 // exact values, beside its foot. None runs under the tangent's bar, which lies over the figure.
 void Circulo::colocarNomesDasRazoes()
 {
-    const bool ha = aula.seisRazoes && angulo;
+    if (!aula.seisRazoes || !angulo) {
+        for (const char *nome : {"NomeDaSecante", "NomeDaCossecante", "NomeDaCotangente"})
+            daAula.de<QLabel>(nome)->hide();
+        return;
+    }
     const QPointF c = Figura::centro;
     const double borda = 2 * (Figura::raio + 20);
     const double barra = c.x() + Figura::raio - Figura::espessuraDaBarra;
@@ -337,18 +334,18 @@ void Circulo::colocarNomesDasRazoes()
     const double ms = metade("NomeDaSecante");
     colocarEm("NomeDaSecante",
               {std::min(dentro(c.x() + razoes.sx.value_or(0), ms), barra - ms), c.y() + acima * 12},
-              ha && razoes.sx);
+              razoes.sx.has_value());
     // Under the cotangent's line where it runs out at the top.
     colocarEm("NomeDaCossecante",
               {c.x() + aoLado * 24, std::max(34.0, dentro(c.y() + razoes.csy.value_or(0), 6))},
-              ha && razoes.csy);
+              razoes.csy.has_value());
     const int cotangente = razoes.ctx.value_or(0);
     const double mc = metade("NomeDaCotangente");
     colocarEm(
         "NomeDaCotangente",
         {cotangente > 0 ? std::min(dentro(c.x() + cotangente, mc), barra - mc) : c.x() + 8 + mc,
          c.y() - Figura::raio - 10},
-        ha && cotangente != 0);
+        cotangente != 0);
 }
 
 void Circulo::usarNotaveis(bool ligados)

@@ -252,6 +252,18 @@ const Controles::Definicao &Controles::definicaoDe(const QWidget *controle) cons
     return *controleDe(controle).definicao;
 }
 
+// Setting it again at every tick, for the quadrants' signs, made a million ticks of a hidden
+// window take 22 s instead of 15 (QT_QPA_PLATFORM=offscreen LC_ALL=pt_BR.UTF-8
+// build/bench/bench_tique_oculto, three runs alternated).
+void Controles::colorir(QLabel *rotulo, QRgb cor)
+{
+    if (rotulo->palette().color(QPalette::WindowText) == QColor(cor))
+        return;
+    QPalette paleta = rotulo->palette();
+    paleta.setColor(QPalette::WindowText, QColor(cor));
+    rotulo->setPalette(paleta);
+}
+
 // Most new texts keep the width, and resizing to the same size costs as a change would.
 void Controles::escrever(QLabel *rotulo, const QString &texto)
 {

@@ -78,6 +78,8 @@ public:
     void usarDaltonicos(bool ligados);
     // Labels size themselves to their text; an empty one keeps a width of 3.
     void escrever(QLabel *rotulo, const QString &texto);
+    // A label's ink, set only where it changes: Qt takes any palette set as a change.
+    static void colorir(QLabel *rotulo, QRgb cor);
     // A readout also carries what it is, so that a screen reader says "Cosseno: 0,5".
     void escreverLeitura(QLabel *rotulo, const QString &texto);
     const Definicao &definicaoDe(const QWidget *controle) const;

@@ -66,13 +66,6 @@ const Lugar lugares[] = {
 };
 // clang-format on
 
-void colorir(QLabel *rotulo, QRgb cor)
-{
-    QPalette paleta = rotulo->palette();
-    paleta.setColor(QPalette::WindowText, QColor(cor));
-    rotulo->setPalette(paleta);
-}
-
 } // namespace
 
 QuadroDaAula::QuadroDaAula(QWidget *janela) : QWidget(janela), rotulos(this, controles)
@@ -152,14 +145,14 @@ void QuadroDaAula::usarSeparadores(Separadores s)
 void QuadroDaAula::usarCores(const Cores &cores)
 {
     for (const char *nome : {"LeituraDaSecante", "SecanteExata"})
-        colorir(rotulos.de<QLabel>(nome), cores.secante);
+        Controles::colorir(rotulos.de<QLabel>(nome), cores.secante);
     for (const char *nome : {"LeituraDaCossecante", "CossecanteExata"})
-        colorir(rotulos.de<QLabel>(nome), cores.cossecante);
+        Controles::colorir(rotulos.de<QLabel>(nome), cores.cossecante);
     for (const char *nome : {"LeituraDaCotangente", "CotangenteExata"})
-        colorir(rotulos.de<QLabel>(nome), cores.cotangente);
-    colorir(rotulos.de<QLabel>("CossenoExatoNoQuadro"), cores.cosseno);
-    colorir(rotulos.de<QLabel>("SenoExatoNoQuadro"), cores.seno);
-    colorir(rotulos.de<QLabel>("TangenteExataNoQuadro"), cores.tangente);
+        Controles::colorir(rotulos.de<QLabel>(nome), cores.cotangente);
+    Controles::colorir(rotulos.de<QLabel>("CossenoExatoNoQuadro"), cores.cosseno);
+    Controles::colorir(rotulos.de<QLabel>("SenoExatoNoQuadro"), cores.seno);
+    Controles::colorir(rotulos.de<QLabel>("TangenteExataNoQuadro"), cores.tangente);
 }
 
 void QuadroDaAula::mostrar(std::int32_t angulo, const Avaliacao &valores)

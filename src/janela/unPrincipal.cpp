@@ -460,11 +460,8 @@ void TForm1::usarDaltonicos(bool ligados)
     const std::pair<QLabel *, QRgb> leituras[] = {{leituraDoCosseno, cores.cosseno},
                                                   {leituraDoSeno, cores.seno},
                                                   {leituraDaTangente, cores.tangente}};
-    for (const auto &[leitura, cor] : leituras) {
-        QPalette paleta = leitura->palette();
-        paleta.setColor(QPalette::WindowText, QColor(cor));
-        leitura->setPalette(paleta);
-    }
+    for (const auto &[leitura, cor] : leituras)
+        Controles::colorir(leitura, cor);
     circulo->usarCores(cores, ligados);
     quadro->usarCores(cores);
     graficos->usarCores(cores, ligados);
