@@ -4,11 +4,12 @@
 # delivers a second (the angle's readout, read through AT-SPI, at step 1 one degree a tick), at
 # the design size, maximised, maximised following the last turns and maximised against the angle.
 # Two programs are interleaved, A B A B, so that a machine's other load weighs on both alike.
-# Optionally the program is confined to a share of a core by a cgroup's CPU quota.
+# Optionally the program is confined to a share of a core by a cgroup's CPU quota, and the
+# program and the display are pinned each to a core of their own.
 # Prints one line a measurement and a summary; it measures, it never fails on a figure.
-# Usage: na_tela.sh [--rodadas N] [--janela S] [--aquecimento S] [--cpu P[,P...]]
+# Usage: na_tela.sh [--rodadas N] [--janela S] [--aquecimento S] [--cpu P[,P...]] [--nucleos C,X]
 #                   [--modos design,maximised,following,against_angle] [NAME=]PROGRAM [[NAME=]PROGRAM]
-# --cpu 100 (the default) leaves the program unconfined.
+# --cpu 100 (the default) leaves the program unconfined; --nucleos pins it to core C, Xvfb to X.
 set -euo pipefail
 
 rodadas=3
@@ -16,11 +17,12 @@ janela_s=20
 aquecimento_s=5
 limites=100
 modos=design,maximised,following,against_angle
+nucleos=
 nomes=()
 programas=()
 
 uso() {
-    sed -n '9,11p' "$0" | sed 's/^# \{0,1\}//' >&2
+    sed -n '10,12p' "$0" | sed 's/^# \{0,1\}//' >&2
     exit 2
 }
 while [ $# -gt 0 ]; do
@@ -30,6 +32,7 @@ while [ $# -gt 0 ]; do
     --aquecimento) aquecimento_s=$2; shift 2 ;;
     --cpu) limites=$2; shift 2 ;;
     --modos) modos=$2; shift 2 ;;
+    --nucleos) nucleos=$2; shift 2 ;;
     -h | --help) uso ;;
     -*) uso ;;
     *)
@@ -46,6 +49,7 @@ while [ $# -gt 0 ]; do
 done
 [ ${#programas[@]} -ge 1 ] && [ ${#programas[@]} -le 2 ] || uso
 for p in "${programas[@]}"; do [ -x "$p" ] || { echo "na_tela: not a program: $p" >&2; exit 2; }; done
+[ -z "$nucleos" ] || [[ $nucleos =~ ^[0-9]+,[0-9]+$ ]] || uso
 
 tmp=$(mktemp -d /tmp/na_tela.XXXXXX)
 pids=()
@@ -171,6 +175,7 @@ iniciar_tela() {
         existe_tela() { [ -e "/tmp/.X11-unix/X$n" ]; }
         if esperar existe_tela && kill -0 "$x" 2>/dev/null; then
             pids+=("$x")
+            [ -z "$nucleos" ] || taskset -p -c "${nucleos#*,}" "$x" >/dev/null
             xvfb=$x
             export DISPLAY=:$n
             return 0
@@ -340,6 +345,8 @@ medir() {
     tem_pid() { [ -s "$tmp/pid" ] && [ -s "$tmp/bus" ]; }
     esperar tem_pid || erro=no_process
     [ -n "$erro" ] || quelvaro=$(cat "$tmp/pid")
+    [ -n "$erro" ] || [ -z "$nucleos" ] || taskset -a -p -c "${nucleos%,*}" "$quelvaro" >/dev/null ||
+        erro=not_pinned
     [ -n "$erro" ] || esperar achar_janela || erro=no_window
     [ -n "$erro" ] || esperar no_barramento || erro=not_on_the_accessibility_bus
     if [ -z "$erro" ] && [ "$modo" != design ]; then
@@ -420,7 +427,7 @@ for i in "${!programas[@]}"; do
     conhecer "${nomes[i]}" "${programas[i]}"
     echo "na_tela ${nomes[i]} = ${programas[i]} switches: ${switches[${nomes[i]}]:-none}"
 done
-echo "na_tela display=$DISPLAY rounds=$rodadas warm_up=${aquecimento_s}s window=${janela_s}s clk_tck=$tique limiter=$limitador"
+echo "na_tela display=$DISPLAY rounds=$rodadas warm_up=${aquecimento_s}s window=${janela_s}s clk_tck=$tique limiter=$limitador cores=${nucleos:-any}"
 IFS=, read -r -a lista_de_limites <<<"$limites"
 IFS=, read -r -a lista_de_modos <<<"$modos"
 for cpu in "${lista_de_limites[@]}"; do

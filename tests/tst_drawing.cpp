@@ -16,6 +16,8 @@ private slots:
     void pixelsDoQt();
     void linhasLargasComoAsDoQt_data();
     void linhasLargasComoAsDoQt();
+    void faixaComoADoQt_data();
+    void faixaComoADoQt();
     void pontaForaDaImagemFicaParaOQt();
     void contrasteNaMedida_data();
     void contrasteNaMedida();
@@ -73,21 +75,26 @@ void TesteDesenho::linhasLargasComoAsDoQt_data()
     QTest::addColumn<double>("largura");
     QTest::addColumn<int>("dx");
     QTest::addColumn<double>("altura");
-    QTest::newRow("2 pixels, neighbouring columns") << 2.0 << 1 << 100.0;
-    QTest::newRow("2 pixels, upright and level") << 2.0 << 0 << 100.0;
-    QTest::newRow("2 pixels, short") << 2.0 << 3 << 3.0;
-    QTest::newRow("2 pixels, any way") << 2.0 << 80 << 100.0;
-    QTest::newRow("3 pixels, any way") << 3.0 << 60 << 100.0;
-    QTest::newRow("4 pixels, neighbouring columns") << 4.0 << 1 << 60.0;
+    QTest::addColumn<bool>("pelasBordas");
+    QTest::newRow("2 pixels, neighbouring columns") << 2.0 << 1 << 100.0 << false;
+    QTest::newRow("2 pixels, upright and level") << 2.0 << 0 << 100.0 << false;
+    QTest::newRow("2 pixels, short") << 2.0 << 3 << 3.0 << false;
+    QTest::newRow("2 pixels, any way") << 2.0 << 80 << 100.0 << false;
+    QTest::newRow("3 pixels, any way") << 3.0 << 60 << 100.0 << false;
+    QTest::newRow("4 pixels, neighbouring columns") << 4.0 << 1 << 60.0 << false;
+    QTest::newRow("2 pixels, upright across the clip") << 2.0 << 0 << 400.0 << true;
+    QTest::newRow("4 pixels, upright across the clip") << 4.0 << 0 << 400.0 << true;
 }
 
 // Random wide segments on whole columns and on quarter pixels, each drawn alone; those the
-// writer leaves to the engine, whose ends lie beyond the clip, must have written nothing.
+// writer leaves to the engine, whose ends lie beyond the clip, must have written nothing. Across
+// the clip, the lines start anywhere in the image and may end far beyond it.
 void TesteDesenho::linhasLargasComoAsDoQt()
 {
     QFETCH(double, largura);
     QFETCH(int, dx);
     QFETCH(double, altura);
+    QFETCH(bool, pelasBordas);
     const QColor azul(0, 0, 255);
     const QRect recorte(5, 5, 110, 110);
     QImage nossa(120, 120, QImage::Format_RGB32);
@@ -95,11 +102,14 @@ void TesteDesenho::linhasLargasComoAsDoQt()
     QRandomGenerator gerador(7);
     int escritas = 0;
     for (int vez = 0; vez < 3000; ++vez) {
-        const double x1 = 10 + gerador.bounded(100) + gerador.bounded(4) / 4.0;
-        const double y1 = 10 + gerador.bounded(100.0);
+        const double x1 = pelasBordas ? gerador.bounded(120) + (vez % 10 == 0 ? 0.25 : 0.0)
+                                      : 10 + gerador.bounded(100) + gerador.bounded(4) / 4.0;
+        const double y1 = pelasBordas ? gerador.bounded(120.0) : 10 + gerador.bounded(100.0);
         const double x2 = std::clamp(x1 + gerador.bounded(-dx, dx + 1), 0.0, 119.0);
-        const double y2 =
+        double y2 =
             vez % 50 == 0 ? y1 : std::clamp(y1 + gerador.bounded(altura) - altura / 2, 0.0, 119.0);
+        if (pelasBordas && vez % 50 != 0)
+            y2 = vez % 7 == 0 ? (vez % 2 ? 1e6 : -1e6) : y1 + gerador.bounded(altura) - altura / 2;
         const QLineF linha(x1, y1, x2, y2);
         const QPen caneta(azul, largura);
         QVERIFY(Tracado::escreveLargoCom(caneta));
@@ -121,6 +131,59 @@ void TesteDesenho::linhasLargasComoAsDoQt()
                 qPrintable(QStringLiteral("(%1, %2) to (%3, %4)").arg(x1).arg(y1).arg(x2).arg(y2)));
     }
     QVERIFY2(escritas > 1000, qPrintable(QString::number(escritas)));
+}
+
+void TesteDesenho::faixaComoADoQt_data()
+{
+    QTest::addColumn<double>("largura");
+    QTest::addColumn<double>("altura");
+    QTest::newRow("2 pixels, short runs") << 2.0 << 10.0;
+    QTest::newRow("2 pixels, a band across the clip") << 2.0 << 300.0;
+    QTest::newRow("4 pixels, a band across the clip") << 4.0 << 300.0;
+}
+
+// A chart's band: runs up and down in every column, one or a few a column, joined from one
+// column to the next, drawn together. What the writer leaves is then drawn by the engine on its
+// image, as a chart does.
+void TesteDesenho::faixaComoADoQt()
+{
+    QFETCH(double, largura);
+    QFETCH(double, altura);
+    const QColor azul(0, 0, 255);
+    const QRect recorte(5, 5, 110, 110);
+    QRandomGenerator gerador(11);
+    for (int vez = 0; vez < 40; ++vez) {
+        QVector<QLineF> linhas;
+        QPointF anterior;
+        for (int x = 0; x < 120; ++x) {
+            for (int corrida = gerador.bounded(1, 4); corrida > 0; --corrida) {
+                const double de = 60 + gerador.bounded(altura) - altura / 2;
+                const double ate = vez % 4 == 0 ? de : 60 + gerador.bounded(altura) - altura / 2;
+                linhas.append(QLineF(x, de, x, ate));
+            }
+            const QPointF primeiro(x, linhas.back().y1());
+            if (x > 0)
+                linhas.append(QLineF(anterior, primeiro));
+            anterior = QPointF(x, linhas.back().y2());
+        }
+        const QVector<QLineF> todas = linhas;
+        QImage nossa(120, 120, QImage::Format_RGB32);
+        nossa.fill(Qt::white);
+        QImage doQt = nossa;
+        Tracado(nossa, recorte, azul).segmentosLargos(linhas, largura);
+        const QPen caneta(azul, largura);
+        QPainter p(&nossa);
+        p.setClipRect(recorte);
+        p.setPen(caneta);
+        p.drawLines(linhas);
+        p.end();
+        p.begin(&doQt);
+        p.setClipRect(recorte);
+        p.setPen(caneta);
+        p.drawLines(todas);
+        p.end();
+        QCOMPARE(nossa, doQt);
+    }
 }
 
 void TesteDesenho::pontaForaDaImagemFicaParaOQt()

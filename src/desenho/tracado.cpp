@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -66,6 +67,23 @@ QPointF naGradeDe64Avos(QPointF p)
 bool quaseIguais(double a, double b)
 {
     return static_cast<int>((b - a) * 64.) == 0;
+}
+
+// The rows the rectangles light in one column, joined where they overlap or touch.
+void juntarLinhas(const std::vector<QRect> &retangulos, std::vector<std::pair<int, int>> &linhas)
+{
+    linhas.clear();
+    for (const QRect &r : retangulos)
+        linhas.emplace_back(r.top(), r.bottom());
+    std::sort(linhas.begin(), linhas.end());
+    std::size_t juntas = 0;
+    for (const auto &l : linhas) {
+        if (juntas > 0 && l.first <= linhas[juntas - 1].second + 1)
+            linhas[juntas - 1].second = std::max(linhas[juntas - 1].second, l.second);
+        else
+            linhas[juntas++] = l;
+    }
+    linhas.resize(juntas);
 }
 
 } // namespace
@@ -188,15 +206,65 @@ void Tracado::segmentosLargos(QVector<QLineF> &linhas, qreal largura)
             restantes.append(l);
     }
     retangulos.resize(prontos);
-    for (const Retangulo &r : retangulos)
-        preencher(r, largura);
+    std::vector<QRect> colunas;
+    for (const Retangulo &r : retangulos) {
+        if (r.largura != 0)
+            quadrilatero(r.a, r.b, r.largura);
+        else if (const QRect c = colunasDeUmaVertical(r.a, r.b, largura) & recorte; !c.isEmpty())
+            colunas.push_back(c);
+    }
+    escreverColunas(colunas);
     linhas.swap(restantes);
+}
+
+// Wide upright lines overlap their neighbours, in a long history's band by most of their rows:
+// each pixel column's rows are joined first, and written once, neighbouring columns over the
+// same rows as one fill. QT_QPA_PLATFORM=offscreen:configfile=bench/tela.json
+// build/bench/bench_tick, "tick_us scale=1.75 points=10000000" 993 -> 816 µs, and its
+// "tick_flatness scale=1.75" 1.64 -> 1.20 (one run each).
+void Tracado::escreverColunas(std::vector<QRect> &colunas) const
+{
+    std::stable_sort(colunas.begin(), colunas.end(),
+                     [](const QRect &a, const QRect &b) { return a.left() < b.left(); });
+    std::vector<QRect> cobrem;  // the lines over this pixel column
+    std::vector<QRect> emCurso; // fills that reach the column before
+    std::vector<QRect> seguem;  // those that reach this one
+    std::vector<std::pair<int, int>> linhas;
+    auto proxima = colunas.begin();
+    for (int x = colunas.empty() ? 0 : colunas.front().left();
+         proxima != colunas.end() || !cobrem.empty() || !emCurso.empty(); ++x) {
+        std::erase_if(cobrem, [x](const QRect &r) { return r.right() < x; });
+        for (; proxima != colunas.end() && proxima->left() == x; ++proxima)
+            cobrem.push_back(*proxima);
+        if (cobrem.empty() && proxima != colunas.end() && emCurso.empty()) {
+            x = proxima->left() - 1;
+            continue;
+        }
+        juntarLinhas(cobrem, linhas);
+        seguem.clear();
+        for (const auto &linha : linhas) {
+            const QRect aqui(QPoint(x, linha.first), QPoint(x, linha.second));
+            const auto igual =
+                std::find_if(emCurso.begin(), emCurso.end(), [&aqui](const QRect &r) {
+                    return r.top() == aqui.top() && r.bottom() == aqui.bottom();
+                });
+            if (igual != emCurso.end()) {
+                seguem.push_back(igual->adjusted(0, 0, 1, 0));
+                emCurso.erase(igual);
+            } else {
+                seguem.push_back(aqui);
+            }
+        }
+        for (const QRect &r : emCurso)
+            retanguloNaImagem(r, cor);
+        emCurso.swap(seguem);
+    }
 }
 
 void Tracado::preencher(const Retangulo &r, qreal largura) const
 {
     if (r.largura == 0)
-        colunasDeUmaVertical(r.a, r.b, largura);
+        retanguloNaImagem(colunasDeUmaVertical(r.a, r.b, largura), cor);
     else
         quadrilatero(r.a, r.b, r.largura);
 }
@@ -222,14 +290,22 @@ bool Tracado::prepararLargo(const QLineF &noPintor, qreal largura, Retangulo &r)
         return p.x() >= recorte.left() && p.x() <= recorte.left() + recorte.width() &&
                p.y() >= recorte.top() && p.y() <= recorte.top() + recorte.height();
     };
-    if (recorte.isEmpty() || !dentroDoRecorte(a) || !dentroDoRecorte(b))
+    if (recorte.isEmpty())
         return false;
     r.a = a;
     r.b = b;
-    if (delta.x() == 0 && colunasSimples(a, largura)) {
+    // An upright line of plain columns that the engine cuts to the clip first lights the same
+    // columns, cut: a long history's band, whose columns span the plot, is all such lines, and
+    // the engine's wide lines cost the most. QT_QPA_PLATFORM=offscreen:configfile=bench/tela.json
+    // build/bench/bench_tick, "tick_us scale=1.75 points=10000000": 2319 µs left to the engine,
+    // 993 written here (one run each).
+    if (delta.x() == 0 && colunasSimples(a, largura) && a.x() >= recorte.left() - largura &&
+        a.x() <= recorte.right() + 1 + largura) {
         r.largura = 0;
         return true;
     }
+    if (!dentroDoRecorte(a) || !dentroDoRecorte(b))
+        return false;
     const QPointF d0 = linha.p1() - linha.p2();
     const QPointF d = a - b;
     r.largura =
@@ -245,19 +321,28 @@ bool Tracado::colunasSimples(QPointF a, qreal largura)
     return a.x() == std::floor(a.x()) && metade == std::floor(metade);
 }
 
-// The rows are the engine's, from the lengthened ends, cut to the clip once.
-void Tracado::colunasDeUmaVertical(QPointF a, QPointF b, qreal largura) const
+// The rows are the engine's, from the lengthened ends; the image's pixels it lights, before the
+// clip.
+QRect Tracado::colunasDeUmaVertical(QPointF a, QPointF b, qreal largura) const
 {
     const qreal metade = largura / 2;
     if (a.y() > b.y())
         std::swap(a, b);
-    // Never negative here, where a cast rounds as the raster engine does.
+    // Ends beyond the clip are brought to just past it: the rows within stay, and the casts
+    // stay in range.
+    const auto aoRecorte = [this](qreal y) {
+        return std::clamp<qreal>(y, recorte.top() - 1, recorte.bottom() + 2);
+    };
+    a.setY(aoRecorte(a.y()));
+    b.setY(aoRecorte(b.y()));
+    // Negative only above the image, where the rows are cut; a cast rounds as the raster engine
+    // does.
     // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     const int topo = static_cast<int>(a.y() + 0.5f);
     const int base = b.y() < 0.5f ? -1 : static_cast<int>(b.y() - 0.5f);
     const int x = static_cast<int>(a.x());
     const int meia = static_cast<int>(metade);
-    retanguloNaImagem(QRect(QPoint(x - meia, topo), QPoint(x + meia - 1, base)), cor);
+    return QRect(QPoint(x - meia, topo), QPoint(x + meia - 1, base));
 }
 
 void Tracado::quadrilatero(QPointF a, QPointF b, qreal largura) const

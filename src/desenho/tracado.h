@@ -37,7 +37,8 @@ public:
     bool segmento(const QLineF &noPintor);
     // A solid line `largura` pixels wide with square caps, unsmoothed, as the engine fills it.
     // False, having written nothing, where it comes near the clip's edges, where the engine
-    // first clips it, or has no length.
+    // first clips it (but for an upright line of whole columns, cut here as it would be), or
+    // has no length.
     bool segmentoLargo(const QLineF &linha, qreal largura);
     // Those of `linhas` that segmentoLargo would write, written; the rest are left in it.
     void segmentosLargos(QVector<QLineF> &linhas, qreal largura);
@@ -90,7 +91,8 @@ private:
     bool prepararLargo(const QLineF &noPintor, qreal largura, Retangulo &r) const;
     void preencher(const Retangulo &r, qreal largura) const;
     static bool colunasSimples(QPointF a, qreal largura);
-    void colunasDeUmaVertical(QPointF a, QPointF b, qreal largura) const;
+    QRect colunasDeUmaVertical(QPointF a, QPointF b, qreal largura) const;
+    void escreverColunas(std::vector<QRect> &colunas) const;
     void quadrilatero(QPointF a, QPointF b, qreal largura) const;
 
     QSize tamanho;
