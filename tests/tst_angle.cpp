@@ -24,6 +24,8 @@ private slots:
     void rotulosNaoSeSobrepoem();
     void marcasParaOTamanhoSemTique_data();
     void marcasParaOTamanhoSemTique();
+    void marcasDepoisDeMudarComoDesdeOInicio_data();
+    void marcasDepoisDeMudarComoDesdeOInicio();
     void curvaECursorNosPixels_data();
     void curvaECursorNosPixels();
     void curvaGuardadaSegueACor();
@@ -221,6 +223,48 @@ void TesteAngulo::marcasParaOTamanhoSemTique()
         imagem(g);
         QCOMPARE(primeira, g->xAxis->tickVector());
     }
+}
+
+void TesteAngulo::marcasDepoisDeMudarComoDesdeOInicio_data()
+{
+    QTest::addColumn<double>("escala");
+    QTest::addColumn<int>("inicio");
+    QTest::addColumn<QString>("opcao");
+    for (const double escala : {1.0, 1.75}) {
+        const QByteArray em = QByteArray::number(escala);
+        for (const int inicio : {10, 5000, 2147483000, -2147483000}) {
+            const QByteArray de = QByteArray::number(inicio) + ", " + em;
+            QTest::newRow("radians at " + de) << escala << inicio << QStringLiteral("acaoRadianos");
+            QTest::newRow("large text at " + de)
+                << escala << inicio << QStringLiteral("acaoTextoGrande");
+        }
+    }
+}
+
+// An option that changes the labels, turned on while the view stays, gives the marks that a
+// window painted first with it on gives.
+void TesteAngulo::marcasDepoisDeMudarComoDesdeOInicio()
+{
+    QFETCH(double, escala);
+    QFETCH(int, inicio);
+    QFETCH(QString, opcao);
+    QList<double> marcas[2];
+    for (const bool desdeOInicio : {false, true}) {
+        janela = std::make_unique<TForm1>();
+        janela->usarSeparadores(ptBR);
+        janela->resize(janela->size() * escala);
+        janela->show();
+        QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+        acao("acaoGraficosDoAngulo")->setChecked(true);
+        percorrer(inicio, 1, 3);
+        Grafico *g = controle<Grafico>("Chart2");
+        if (!desdeOInicio)
+            imagem(g);
+        janela->findChild<QAction *>(opcao)->setChecked(true);
+        imagem(g);
+        marcas[desdeOInicio] = g->xAxis->tickVector();
+    }
+    QCOMPARE(marcas[0], marcas[1]);
 }
 
 void TesteAngulo::curvaECursorNosPixels_data()

@@ -6,14 +6,24 @@
 
 #include <qcustomplot.h>
 
+#include <optional>
+
 class MarcasDoAngulo : public QCPAxisTicker
 {
 public:
     // The axis whose width and font decide how many marks fit.
     explicit MarcasDoAngulo(const QCPAxis *eixo) : eixo(eixo) {}
 
-    void usar(Separadores s) { separadores = s; }
-    void usarRadianos(bool ligados) { radianos = ligados; }
+    void usar(Separadores s)
+    {
+        separadores = s;
+        passoMedido.reset();
+    }
+    void usarRadianos(bool ligados)
+    {
+        radianos = ligados;
+        passoMedido.reset();
+    }
     QString rotulo(double graus) const;
 
 protected:
@@ -25,7 +35,19 @@ protected:
     }
 
 private:
+    // What the step was measured for: the view, the plot's width and the labels' font.
+    struct Medida
+    {
+        QCPRange faixa;
+        int largura;
+        QFont fonte;
+        double passo;
+    };
+
+    double medirPasso(const QCPRange &faixa) const;
+
     const QCPAxis *eixo;
     Separadores separadores;
     bool radianos = false;
+    std::optional<Medida> passoMedido;
 };
