@@ -86,6 +86,26 @@ void juntarLinhas(const std::vector<QRect> &retangulos, std::vector<std::pair<in
     linhas.resize(juntas);
 }
 
+// Column x's rows: each carries on a fill of the column before over the same rows, taken out of
+// `emCurso`, or starts one; `seguem` gets them all.
+void seguirNaColuna(int x, const std::vector<std::pair<int, int>> &linhas,
+                    std::vector<QRect> &emCurso, std::vector<QRect> &seguem)
+{
+    seguem.clear();
+    for (const auto &linha : linhas) {
+        const QRect aqui(QPoint(x, linha.first), QPoint(x, linha.second));
+        const auto igual = std::find_if(emCurso.begin(), emCurso.end(), [&aqui](const QRect &r) {
+            return r.top() == aqui.top() && r.bottom() == aqui.bottom();
+        });
+        if (igual != emCurso.end()) {
+            seguem.push_back(igual->adjusted(0, 0, 1, 0));
+            emCurso.erase(igual);
+        } else {
+            seguem.push_back(aqui);
+        }
+    }
+}
+
 } // namespace
 
 // The image the painter's engine writes, the shift from the painter's coordinates to it, and
@@ -241,20 +261,7 @@ void Tracado::escreverColunas(std::vector<QRect> &colunas) const
             continue;
         }
         juntarLinhas(cobrem, linhas);
-        seguem.clear();
-        for (const auto &linha : linhas) {
-            const QRect aqui(QPoint(x, linha.first), QPoint(x, linha.second));
-            const auto igual =
-                std::find_if(emCurso.begin(), emCurso.end(), [&aqui](const QRect &r) {
-                    return r.top() == aqui.top() && r.bottom() == aqui.bottom();
-                });
-            if (igual != emCurso.end()) {
-                seguem.push_back(igual->adjusted(0, 0, 1, 0));
-                emCurso.erase(igual);
-            } else {
-                seguem.push_back(aqui);
-            }
-        }
+        seguirNaColuna(x, linhas, emCurso, seguem);
         for (const QRect &r : emCurso)
             retanguloNaImagem(r, cor);
         emCurso.swap(seguem);
