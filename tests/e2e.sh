@@ -170,7 +170,15 @@ ouvir_menu 300 300 22         # the figure's
 xdotool mousemove --window "$janela" --sync 601 100
 xdotool mousemove --window "$janela" --sync 600 100 click 3
 esperar menu_aberto || falhar "no chart's menu"
-xdotool key Down Down Down Down Return
+# Each entry heard before the next key: on a busy machine a key can come before the menu takes it.
+antes=$(wc -l <"$tmp/ouvido")
+for i in 1 2 3 4; do
+    xdotool key Down
+    esperar ouviu_itens "$antes" "$i" || falhar "the chart's menu: heard $(ouvidos_desde "$antes" | paste -sd '|')"
+done
+[ "$(ouvidos_desde "$antes" | tail -n 1)" = "Gráficos em função do ângulo" ] ||
+    falhar "the chart's menu's fourth entry: $(ouvidos_desde "$antes" | tail -n 1)"
+xdotool key Return
 esperar fechada_o_menu || falhar "the chart's menu still open"
 clicar 184 530
 xdotool key --delay 50 ctrl+a BackSpace
