@@ -10,7 +10,7 @@
 #include <QPalette>
 
 #include <algorithm>
-#include <iterator>
+#include <array>
 
 namespace {
 
@@ -240,14 +240,15 @@ void QuadroDaAula::escreverDoAngulo()
         mostrado && tem(Linha::ExatasDoAngulo) ? valoresExatos(mostrado->angulo) : std::nullopt;
     const char *nomes[] = {"AnguloExatoNoQuadro", "CossenoExatoNoQuadro", "SenoExatoNoQuadro",
                            "TangenteExataNoQuadro"};
-    for (std::size_t i = 0; i < std::size(nomes); ++i) {
+    for (const char *nome : nomes)
+        rotulos.de<QLabel>(nome)->setVisible(exatos.has_value());
+    if (!exatos)
+        return;
+    const std::array<LinhaExata, 4> linhas = linhasExatas(*exatos);
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
         auto *rotulo = rotulos.de<QLabel>(nomes[i]);
-        rotulo->setVisible(exatos.has_value());
-        if (!exatos)
-            continue;
-        const LinhaExata linha = linhasExatas(*exatos)[i];
-        rotulos.escrever(rotulo, linha.texto);
-        rotulo->setAccessibleName(linha.nomeAcessivel);
+        rotulos.escrever(rotulo, linhas[i].texto);
+        rotulo->setAccessibleName(linhas[i].nomeAcessivel);
     }
 }
 
