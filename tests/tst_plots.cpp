@@ -5,6 +5,7 @@
 #include "angulo.h"
 #include "eixos.h"
 #include "grafico.h"
+#include "graficos.h"
 #include "janelaDeTeste.h"
 #include "serie.h"
 #include "setas.h"
@@ -568,6 +569,7 @@ void TesteGraficos::resumoIgualASegmentos_data()
     QTest::addColumn<QList<qsizetype>>("cortes"); // points not joined to the one before
     QTest::addColumn<QCPRange>("faixaX");
     QTest::addColumn<QCPRange>("faixaY");
+    QTest::addColumn<double>("escala");
 
     const auto tangentes = [](int passo, int quantos, QList<double> &valores,
                               QList<qsizetype> &polos, QList<qsizetype> &saltados) {
@@ -604,25 +606,36 @@ void TesteGraficos::resumoIgualASegmentos_data()
         alternados << (i % 3 == 0 ? 2e-8 : (i % 3 == 1 ? 5.0 : -5.0));
 
     QTest::newRow("tangent at step 1, poles as gaps")
-        << passo1 << polos1 << nenhum << QCPRange() << QCPRange();
-    QTest::newRow("tangent at step 10") << passo10 << polos10 << nenhum << QCPRange() << QCPRange();
+        << passo1 << polos1 << nenhum << QCPRange() << QCPRange() << 1.0;
+    QTest::newRow("tangent at step 10")
+        << passo10 << polos10 << nenhum << QCPRange() << QCPRange() << 1.0;
     QTest::newRow("tangent at step 7, poles passed over cut")
-        << passo7 << polos7 << saltados7 << QCPRange() << QCPRange();
+        << passo7 << polos7 << saltados7 << QCPRange() << QCPRange() << 1.0;
     QTest::newRow("step 7 zoomed, a cut a few columns")
-        << passo7 << polos7 << saltados7 << QCPRange(100, 400) << QCPRange(-30, 30);
+        << passo7 << polos7 << saltados7 << QCPRange(100, 400) << QCPRange(-30, 30) << 1.0;
     QTest::newRow("values beyond the axis, many gaps")
-        << aoAcaso << aCadaSete << nenhum << QCPRange() << QCPRange();
+        << aoAcaso << aCadaSete << nenhum << QCPRange() << QCPRange() << 1.0;
     QTest::newRow("gaps and cuts in every column")
-        << aoAcaso << aCadaSete << aCadaCinco << QCPRange() << QCPRange();
+        << aoAcaso << aCadaSete << aCadaCinco << QCPRange() << QCPRange() << 1.0;
     QTest::newRow("fewer points than pixels")
         << passo1.mid(60, 150) << QList<qsizetype>{30} << QList<qsizetype>{31, 90} << QCPRange()
-        << QCPRange();
+        << QCPRange() << 1.0;
     QTest::newRow("zoomed into the sweep")
-        << passo1 << polos1 << nenhum << QCPRange(700, 1300) << QCPRange(-5, 5);
+        << passo1 << polos1 << nenhum << QCPRange(700, 1300) << QCPRange(-5, 5) << 1.0;
     QTest::newRow("deep zoom into the keys, points far off both sides")
-        << passo1 << polos1 << nenhum << QCPRange(100.2, 100.2000001) << QCPRange(-5, 5);
+        << passo1 << polos1 << nenhum << QCPRange(100.2, 100.2000001) << QCPRange(-5, 5) << 1.0;
     QTest::newRow("deep zoom, values far off the plot")
-        << alternados << nenhum << nenhum << QCPRange(0, 39999) << QCPRange(1e-8, 4e-8);
+        << alternados << nenhum << nenhum << QCPRange(0, 39999) << QCPRange(1e-8, 4e-8) << 1.0;
+    // At 1.75 times the pen is two pixels wide; a long sine's band spans the plot's height.
+    QList<double> senos;
+    for (int i = 0; i < 100000; ++i)
+        senos << std::sin(i * 0.0174532925);
+    QTest::newRow("a long sine, 1.75 times")
+        << senos << nenhum << nenhum << QCPRange() << QCPRange() << 1.75;
+    QTest::newRow("tangent at step 7, poles passed over cut, 1.75 times")
+        << passo7 << polos7 << saltados7 << QCPRange() << QCPRange() << 1.75;
+    QTest::newRow("values beyond the axis, many gaps, 1.75 times")
+        << aoAcaso << aCadaSete << nenhum << QCPRange() << QCPRange() << 1.75;
 }
 
 // The reference is every segment whose ends are not gaps and whose second end is not cut, placed by
@@ -635,7 +648,10 @@ void TesteGraficos::resumoIgualASegmentos()
     QFETCH(QList<qsizetype>, cortes);
     QFETCH(QCPRange, faixaX);
     QFETCH(QCPRange, faixaY);
+    QFETCH(double, escala);
     Grafico *g = grafico("Chart1");
+    g->resize(g->size() * escala);
+    g->escalar(escala, g->font());
     for (qsizetype i = 0; i < valores.size(); ++i)
         g->acrescentar(valores[i], lacunas.contains(i)  ? Juncao::Lacuna
                                    : cortes.contains(i) ? Juncao::CortadoDoAnterior
@@ -668,13 +684,15 @@ void TesteGraficos::resumoIgualASegmentos()
         if (ligados(i))
             p.drawLine(QLineF(ponto(i - 1), ponto(i)));
     }
-    // A point of its own value joined to neither neighbour is a dot of three pixels.
+    // A point of its own value joined to neither neighbour is a dot of three pen widths.
+    const double lado = 3 * std::max(1.0, g->serie()->pen().widthF());
     for (qsizetype i = 0; i < valores.size(); ++i) {
         if (!lacunas.contains(i) && (i == 0 || !ligados(i)) &&
             (i + 1 == valores.size() || !ligados(i + 1)))
-            p.fillRect(QRectF(QPointF(ponto(i).x(), std::round(ponto(i).y())) - QPointF(1.5, 1.5),
-                              QSizeF(3, 3)),
-                       g->serie()->pen().color());
+            p.fillRect(
+                QRectF(QPointF(ponto(i).x(), std::round(ponto(i).y())) - QPointF(lado, lado) / 2,
+                       QSizeF(lado, lado)),
+                g->serie()->pen().color());
     }
     p.end();
 
@@ -738,12 +756,18 @@ void TesteGraficos::janelaPintaComoAImagem_data()
     QTest::addColumn<QString>("nome");
     QTest::addColumn<bool>("ampliado");
     QTest::addColumn<double>("escala");
+    QTest::addColumn<int>("historia"); // points recorded before the ticks
 
-    QTest::newRow("cosine") << QStringLiteral("Chart3") << false << 1.0;
-    QTest::newRow("tangent with its poles") << QStringLiteral("Chart1") << false << 1.0;
-    QTest::newRow("sine, zoomed") << QStringLiteral("Chart2") << true << 1.0;
-    QTest::newRow("cosine, larger window") << QStringLiteral("Chart3") << false << 1.7;
-    QTest::newRow("sine, larger window, zoomed") << QStringLiteral("Chart2") << true << 1.7;
+    QTest::newRow("cosine") << QStringLiteral("Chart3") << false << 1.0 << 0;
+    QTest::newRow("tangent with its poles") << QStringLiteral("Chart1") << false << 1.0 << 0;
+    QTest::newRow("sine, zoomed") << QStringLiteral("Chart2") << true << 1.0 << 0;
+    QTest::newRow("cosine, larger window") << QStringLiteral("Chart3") << false << 1.7 << 0;
+    QTest::newRow("sine, larger window, zoomed") << QStringLiteral("Chart2") << true << 1.7 << 0;
+    // Two-pixel pens over a band that spans the plot's height.
+    QTest::newRow("cosine, 1.75 times, a long history")
+        << QStringLiteral("Chart3") << false << 1.75 << 20000;
+    QTest::newRow("tangent, 1.75 times, a long history")
+        << QStringLiteral("Chart1") << false << 1.75 << 100000;
 }
 
 // A chart painted in the window writes its pixels through its place there and within the part
@@ -754,8 +778,12 @@ void TesteGraficos::janelaPintaComoAImagem()
     QFETCH(QString, nome);
     QFETCH(bool, ampliado);
     QFETCH(double, escala);
+    QFETCH(int, historia);
     janela->resize(janela->size() * escala);
     Grafico *g = controle<Grafico>(qPrintable(nome));
+    auto *graficos = janela->findChild<Graficos *>();
+    for (int angulo = -historia; angulo < 0; ++angulo)
+        graficos->acrescentar(angulo, avaliar(angulo));
     controle<Setas>("UpDown1")->passo(4);
     tiques(30);
     if (ampliado) {
