@@ -4,6 +4,7 @@
 // axes' picture against QCustomPlot's drawing, and the bottom axis' labels.
 #include "angulo.h"
 #include "eixos.h"
+#include "gradeDasMarcas.h"
 #include "grafico.h"
 #include "graficos.h"
 #include "janelaDeTeste.h"
@@ -712,12 +713,12 @@ void TesteGraficos::comoODoQCustomPlot_data()
         << 1.0 << QCPRange(3.3, 71.9) << QCPRange(-0.37, 0.81) << false;
     QTest::newRow("decimal comma") << 1.0 << propria << propria << true;
     QTest::newRow("twice the size, wide dots") << 2.0 << propria << propria << false;
+    QTest::newRow("three times, dots of an odd width") << 3.0 << propria << propria << false;
     QTest::newRow("one and a half, zoomed")
         << 1.5 << QCPRange(1.7, 500.2) << QCPRange(0.1, 0.3) << false;
 }
 
-// The axes and grid lines that do not follow the points, against QCustomPlot drawing them
-// itself.
+// The axes and grid lines, against QCustomPlot drawing them itself.
 // The chart is drawn once before the change, so that what was recorded for the old state must
 // not be reused.
 void TesteGraficos::comoODoQCustomPlot()
@@ -741,12 +742,13 @@ void TesteGraficos::comoODoQCustomPlot()
 
     for (const char *nome : {"grid", "axes"}) {
         for (QCPLayerable *camada : g->layer(QLatin1String(nome))->children()) {
-            if (dynamic_cast<EixosFixos *>(camada))
+            if (dynamic_cast<EixosFixos *>(camada) || dynamic_cast<GradeDasMarcas *>(camada))
                 camada->setVisible(false);
         }
     }
     for (QCPAxis *eixo : g->axisRect()->axes())
         eixo->setLayer(QStringLiteral("axes"));
+    g->xAxis->grid()->setLayer(QStringLiteral("grid"));
     g->yAxis->grid()->setLayer(QStringLiteral("grid"));
     QCOMPARE(nossa, imagem(g));
 }

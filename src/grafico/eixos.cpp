@@ -2,19 +2,12 @@
 
 #include "caminho.h"
 
-EixosFixos::Camada::Camada(QCustomPlot *plot, QCPLayerable *parte, int numero)
-    : QCPLayer(plot, QStringLiteral("%1%2").arg(parte->layer()->name()).arg(numero)),
-      parteDaCamada(parte)
-{
-    parte->setLayer(this);
-}
-
 EixosFixos::EixosFixos(QCustomPlot *plot, const QString &camada,
                        const QList<QCPLayerable *> &partes)
     : QCPLayerable(plot, camada)
 {
     for (QCPLayerable *parte : partes)
-        camadas.append(new Camada(plot, parte, static_cast<int>(camadas.size())));
+        camadas.append(new CamadaDeUmaParte(plot, parte, static_cast<int>(camadas.size())));
 }
 
 void EixosFixos::applyDefaultAntialiasingHint(QCPPainter *painter) const
@@ -32,7 +25,7 @@ EixosFixos::Chave EixosFixos::chaveAtual() const
                 .rotulos = esquerdo.tickVectorLabels(),
                 .visiveis = {},
                 .geracao = geracao};
-    for (const Camada *camada : camadas)
+    for (const CamadaDeUmaParte *camada : camadas)
         atual.visiveis.append(camada->parte()->visible());
     return atual;
 }
@@ -41,7 +34,7 @@ EixosFixos::Chave EixosFixos::chaveAtual() const
 void EixosFixos::gravar()
 {
     gravados.clear();
-    for (Camada *camada : std::as_const(camadas)) {
+    for (CamadaDeUmaParte *camada : std::as_const(camadas)) {
         QImage imagem(mParentPlot->viewport().size(), QImage::Format_ARGB32_Premultiplied);
         imagem.fill(Qt::transparent);
         QCPPainter pintor(&imagem);
@@ -88,7 +81,7 @@ void EixosFixos::guardarFaixas(const QImage &imagem)
 void EixosFixos::draw(QCPPainter *painter)
 {
     if (!caminhoRapido(painter)) {
-        for (Camada *camada : std::as_const(camadas))
+        for (CamadaDeUmaParte *camada : std::as_const(camadas))
             camada->desenhar(painter);
         return;
     }

@@ -13,6 +13,8 @@
 // 0.063 with, 0.075 without; kept whole instead of in runs of rows, 243 µs and 0.088.
 #pragma once
 
+#include "camadaDeUmaParte.h"
+
 #include <qcustomplot.h>
 
 class EixosFixos : public QCPLayerable
@@ -48,23 +50,12 @@ private:
         QPoint onde;
         QImage imagem;
     };
-    // A layer of one part, drawn only when asked.
-    class Camada : public QCPLayer
-    {
-    public:
-        Camada(QCustomPlot *plot, QCPLayerable *parte, int numero);
-        QCPLayerable *parte() const { return parteDaCamada; }
-        void desenhar(QCPPainter *painter) { draw(painter); }
-
-    private:
-        QCPLayerable *parteDaCamada;
-    };
 
     Chave chaveAtual() const;
     void gravar();
     void guardarFaixas(const QImage &imagem);
 
-    QList<Camada *> camadas;
+    QList<CamadaDeUmaParte *> camadas;
     QList<Gravado> gravados;
     Chave chave;
     int geracao = 0;

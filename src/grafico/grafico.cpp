@@ -3,6 +3,7 @@
 #include "contraste.h"
 #include "eixos.h"
 #include "formatos.h"
+#include "gradeDasMarcas.h"
 #include "marcasDoAngulo.h"
 #include "moldura.h"
 #include "pintaComoATela.h"
@@ -80,7 +81,8 @@ Grafico::Grafico(const QString &nomeDaSerie, QColor cor, Funcao funcao, double l
     setNotAntialiasedElements(QCP::aeAll);
     setBackground(palette().color(QPalette::Window));
     eixosFixos = new EixosFixos(this, QStringLiteral("axes"), {yAxis, xAxis2, yAxis2});
-    // Beneath the bottom axis, as QCustomPlot's grid layer lies.
+    // Beneath the bottom axis, as QCustomPlot's grid layer lies, and in its grids' order.
+    new GradeDasMarcas(xAxis, QStringLiteral("grid"));
     gradeFixa = new EixosFixos(this, QStringLiteral("grid"), {yAxis->grid()});
     axisRect()->setBackground(Qt::NoBrush);
     for (QCPAxis *eixo : {xAxis, yAxis, xAxis2, yAxis2}) {
