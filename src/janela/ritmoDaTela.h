@@ -1,7 +1,8 @@
-// The window painted at most once per refresh of its screen while its timer ticks faster: at a
-// 10 ms tick a 60 Hz screen shows 60 of the 100 frames the ticks would paint. Each tick still
-// changes the state; a frame held back is painted at the next refresh, with the state of the last
-// tick. A slower timer, a stopped one, a hand's turn are painted as they come.
+// The window painted at most once per refresh of its screen while its timer ticks faster: a 60 Hz
+// screen shows at most 60 of the 100 frames a 10 ms tick would paint. Each tick still changes
+// the state; a frame held back is painted with the state of the last tick, by the next tick or
+// soon after the refresh, within a period of the tick it shows. A slower timer, a stopped one, a
+// hand's turn are painted as they come.
 #pragma once
 
 #include <QElapsedTimer>
@@ -25,6 +26,7 @@ public:
 
 private:
     qint64 periodoEmNanossegundos() const;
+    qint64 espera(qint64 periodo) const;
     void pedirQuadro();
 
     QWidget *janela;
