@@ -399,20 +399,28 @@ medir() {
     [ -z "$grupo" ] || { rmdir "$grupo" 2>/dev/null || true; grupo=; }
 }
 
-# Each program and mode's lowest and highest, per limit.
+# Each program and mode's lowest, median and highest, per limit: on a shared machine one round
+# can be far off the others.
 resumir() {
-    echo "summary (min-max over the rounds):"
-    awk '/^na_tela / && !/error=/ {
+    echo "summary (min-median-max over the rounds):"
+    awk '
+    function mediana(k,    i, j, t, a) {
+        for (i = 1; i <= n[k]; i++) a[i] = s[k, i]
+        for (i = 2; i <= n[k]; i++)
+            for (j = i; j > 1 && a[j - 1] > a[j]; j--) { t = a[j]; a[j] = a[j - 1]; a[j - 1] = t }
+        return n[k] % 2 ? a[(n[k] + 1) / 2] : (a[n[k] / 2] + a[n[k] / 2 + 1]) / 2
+    }
+    /^na_tela / && !/error=/ {
         for (i = 2; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] }
         k = v["program"] " " v["mode"] " cpu=" v["cpu"]
         if (!(k in n)) { ordem[++m] = k; smin[k] = smax[k] = v["share"]; tmin[k] = tmax[k] = v["ticks_per_second"] }
-        n[k]++
+        s[k, ++n[k]] = v["share"]
         if (v["share"] < smin[k]) smin[k] = v["share"]; if (v["share"] > smax[k]) smax[k] = v["share"]
         if (v["ticks_per_second"] < tmin[k]) tmin[k] = v["ticks_per_second"]
         if (v["ticks_per_second"] > tmax[k]) tmax[k] = v["ticks_per_second"]
     } END {
         for (j = 1; j <= m; j++) { k = ordem[j]
-            printf "  %-40s n=%d share=%.3f-%.3f ticks_per_second=%.1f-%.1f\n", k, n[k], smin[k], smax[k], tmin[k], tmax[k] }
+            printf "  %-40s n=%d share=%.3f-%.3f-%.3f ticks_per_second=%.1f-%.1f\n", k, n[k], smin[k], mediana(k), smax[k], tmin[k], tmax[k] }
     }' "$resultados"
 }
 

@@ -759,17 +759,30 @@ void TesteGraficos::janelaPintaComoAImagem_data()
     QTest::addColumn<bool>("ampliado");
     QTest::addColumn<double>("escala");
     QTest::addColumn<int>("historia"); // points recorded before the ticks
+    QTest::addColumn<bool>("contraOAngulo");
+    QTest::addColumn<int>("passo");
 
-    QTest::newRow("cosine") << QStringLiteral("Chart3") << false << 1.0 << 0;
-    QTest::newRow("tangent with its poles") << QStringLiteral("Chart1") << false << 1.0 << 0;
-    QTest::newRow("sine, zoomed") << QStringLiteral("Chart2") << true << 1.0 << 0;
-    QTest::newRow("cosine, larger window") << QStringLiteral("Chart3") << false << 1.7 << 0;
-    QTest::newRow("sine, larger window, zoomed") << QStringLiteral("Chart2") << true << 1.7 << 0;
+    QTest::newRow("cosine") << QStringLiteral("Chart3") << false << 1.0 << 0 << false << 4;
+    QTest::newRow("tangent with its poles")
+        << QStringLiteral("Chart1") << false << 1.0 << 0 << false << 4;
+    QTest::newRow("sine, zoomed") << QStringLiteral("Chart2") << true << 1.0 << 0 << false << 4;
+    QTest::newRow("cosine, larger window")
+        << QStringLiteral("Chart3") << false << 1.7 << 0 << false << 4;
+    QTest::newRow("sine, larger window, zoomed")
+        << QStringLiteral("Chart2") << true << 1.7 << 0 << false << 4;
     // Two-pixel pens over a band that spans the plot's height.
     QTest::newRow("cosine, 1.75 times, a long history")
-        << QStringLiteral("Chart3") << false << 1.75 << 20000;
+        << QStringLiteral("Chart3") << false << 1.75 << 20000 << false << 4;
     QTest::newRow("tangent, 1.75 times, a long history")
-        << QStringLiteral("Chart1") << false << 1.75 << 100000;
+        << QStringLiteral("Chart1") << false << 1.75 << 100000 << false << 4;
+    // Each tick repaints the cursor's columns alone.
+    QTest::newRow("cosine against the angle")
+        << QStringLiteral("Chart3") << false << 1.0 << 0 << true << 4;
+    // Past a turn, where the view moves.
+    QTest::newRow("tangent against the angle, 1.75 times, a history, past a turn")
+        << QStringLiteral("Chart1") << false << 1.75 << 300 << true << 9;
+    QTest::newRow("sine against the angle, zoomed")
+        << QStringLiteral("Chart2") << true << 1.7 << 0 << true << 4;
 }
 
 // A chart painted in the window writes its pixels through its place there and within the part
@@ -781,12 +794,15 @@ void TesteGraficos::janelaPintaComoAImagem()
     QFETCH(bool, ampliado);
     QFETCH(double, escala);
     QFETCH(int, historia);
+    QFETCH(bool, contraOAngulo);
+    QFETCH(int, passo);
     janela->resize(janela->size() * escala);
+    controle<QAction>("acaoGraficosDoAngulo")->setChecked(contraOAngulo);
     Grafico *g = controle<Grafico>(qPrintable(nome));
     auto *graficos = janela->findChild<Graficos *>();
     for (int angulo = -historia; angulo < 0; ++angulo)
         graficos->acrescentar(angulo, avaliar(angulo));
-    controle<Setas>("UpDown1")->passo(4);
+    controle<Setas>("UpDown1")->passo(passo);
     tiques(30);
     if (ampliado) {
         const QRect area = g->axisRect()->rect();

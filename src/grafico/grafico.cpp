@@ -11,7 +11,10 @@
 
 #include <QApplication>
 #include <QRubberBand>
+#include <algorithm>
 #include <bit>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -150,13 +153,14 @@ void Grafico::acrescentar(double y, Juncao juncao)
     serieDoGrafico->acrescentar(y, juncao);
     if (!foiAmpliado)
         seguirPontos();
-    update(zonaDosPontos());
+    update(contraOAngulo ? zonaDoCursor() : zonaDosPontos());
 }
 
 void Grafico::limpar()
 {
     serieDoGrafico->limpar();
     curva->limpar();
+    cursor.reset();
     if (!foiAmpliado)
         seguirPontos();
     update(zonaDosPontos());
@@ -215,6 +219,7 @@ void Grafico::usarNome(const QString &texto)
 void Grafico::usarAngulo(bool ligado)
 {
     contraOAngulo = ligado;
+    cursor.reset();
     usarCores();
     xAxis->setTicker(ligado ? marcasDoAngulo.staticCast<QCPAxisTicker>()
                             : marcas.staticCast<QCPAxisTicker>());
@@ -247,10 +252,35 @@ void Grafico::acompanhar(std::size_t pontos)
 QRect Grafico::zonaDosPontos() const
 {
     const QRect area = axisRect()->rect();
-    // Against the angle, the bottom axis moves with every point.
+    // Against the angle, the whole chart (a point there repaints zonaDoCursor).
     if (area.isEmpty() || contraOAngulo)
         return rect();
     return QRect(QPoint(0, area.top() - folgaDosPontos), rect().bottomRight());
+}
+
+// Against the angle, while the view stays, a point changes only the columns from the cursor's
+// last place to its new one: the cursor's line and dot, and the point with its segment from the
+// point before, where the cursor was. A new view, a first point, repaint the whole chart.
+// Maximised on a real display at a 10 ms tick, perf stat over 10 s, three runs alternated: 0.091
+// to 0.106 of a core repainting the whole chart, 0.055 to 0.085 these columns.
+QRect Grafico::zonaDoCursor()
+{
+    const QRect area = axisRect()->rect();
+    const LugarDoCursor agora{.x = xAxis->range(),
+                              .y = yAxis->range(),
+                              .area = area,
+                              .coluna = xAxis->coordToPixel(static_cast<double>(angulos.ultimo()))};
+    const std::optional<LugarDoCursor> antes = std::exchange(cursor, agora);
+    if (!antes || antes->x != agora.x || antes->y != agora.y || antes->area != agora.area)
+        return rect();
+    // The cursor's dot, or a lone point's, three pens wide, with a pixel of smoothing.
+    const double folga = std::max(curva->alcanceDoCursor(), 2 * serieDoGrafico->pen().widthF()) + 2;
+    const auto [de, ate] = std::minmax(antes->coluna, agora.coluna);
+    return QRect(QPoint(static_cast<int>(std::floor(de - folga)),
+                        area.top() - static_cast<int>(folga)),
+                 QPoint(static_cast<int>(std::ceil(ate + folga)),
+                        area.bottom() + static_cast<int>(folga))) &
+           rect();
 }
 
 // The bottom axis spans:

@@ -9,6 +9,8 @@
 
 #include <qcustomplot.h>
 
+#include <optional>
+
 class EixosFixos;
 class MarcasDoAngulo;
 class Moldura;
@@ -63,6 +65,7 @@ private:
     void seguirPontos();
     void seguirAngulo();
     QRect zonaDosPontos() const;
+    QRect zonaDoCursor();
     void ampliar(const QRect &retangulo);
     void desfazerAmpliacao();
     void deslocar(QPoint arrasto);
@@ -74,6 +77,15 @@ private:
     CurvaDoAngulo *curva;
     QSharedPointer<MarcasDoAngulo> marcasDoAngulo;
     bool contraOAngulo = false;
+    // Against the angle, at the last point: the view, and the cursor's column.
+    struct LugarDoCursor
+    {
+        QCPRange x;
+        QCPRange y;
+        QRect area;
+        double coluna;
+    };
+    std::optional<LugarDoCursor> cursor;
     // Where the two turns against the angle begin, in degrees.
     double inicioDaVista = -360;
     Moldura *moldura;
