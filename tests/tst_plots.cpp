@@ -48,6 +48,8 @@ private slots:
     void comoODoQCustomPlot();
     void janelaPintaComoAImagem_data();
     void janelaPintaComoAImagem();
+    void caminhoRapidoComoODoQt_data();
+    void caminhoRapidoComoODoQt();
     void tracosEmPixels_data();
     void tracosEmPixels();
     void rotulosSeguemOsSeparadores();
@@ -829,6 +831,66 @@ void TesteGraficos::janelaPintaComoAImagem()
             const QRgb esperado = parte.contains(x, y) ? novo.pixel(x, y) : antes.pixel(x, y);
             if (depois.pixel(x, y) != esperado)
                 QFAIL(qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
+        }
+    }
+}
+
+void TesteGraficos::caminhoRapidoComoODoQt_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<double>("escala");
+    QTest::addColumn<int>("historia"); // points recorded before the ticks
+    QTest::addColumn<bool>("contraOAngulo");
+    QTest::addColumn<int>("passo");
+
+    QTest::newRow("cosine") << QStringLiteral("Chart3") << 1.0 << 0 << false << 4;
+    QTest::newRow("tangent with its poles") << QStringLiteral("Chart1") << 1.0 << 0 << false << 4;
+    QTest::newRow("sine, two-pixel pens") << QStringLiteral("Chart2") << 1.5 << 0 << false << 4;
+    QTest::newRow("cosine, 1.75 times, a long history")
+        << QStringLiteral("Chart3") << 1.75 << 20000 << false << 4;
+    QTest::newRow("tangent, 1.75 times, a long history")
+        << QStringLiteral("Chart1") << 1.75 << 100000 << false << 4;
+    QTest::newRow("cosine against the angle") << QStringLiteral("Chart3") << 1.0 << 0 << true << 4;
+    QTest::newRow("tangent against the angle, 1.75 times, past a turn")
+        << QStringLiteral("Chart1") << 1.75 << 300 << true << 9;
+}
+
+// What the screen's fast path draws of a chart is what Qt and QCustomPlot draw of it
+// themselves: a grab takes the fast path, and an image the fast path does not write into (its
+// colours not premultiplied) takes theirs.
+void TesteGraficos::caminhoRapidoComoODoQt()
+{
+    QFETCH(QString, nome);
+    QFETCH(double, escala);
+    QFETCH(int, historia);
+    QFETCH(bool, contraOAngulo);
+    QFETCH(int, passo);
+    janela->resize(janela->size() * escala);
+    controle<QAction>("acaoGraficosDoAngulo")->setChecked(contraOAngulo);
+    auto *graficos = janela->findChild<Graficos *>();
+    for (int angulo = -historia; angulo < 0; ++angulo)
+        graficos->acrescentar(angulo, avaliar(angulo));
+    controle<Setas>("UpDown1")->passo(passo);
+    tiques(60);
+    Grafico *g = controle<Grafico>(qPrintable(nome));
+    const QImage rapida = g->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage doQt(rapida.size(), QImage::Format_ARGB32);
+    doQt.setDevicePixelRatio(rapida.devicePixelRatio());
+    doQt.fill(Qt::white);
+    g->render(&doQt);
+    // Qt blends smoothed text into such an image a unit off here and there; a line's pixel is
+    // its pen's colour or not.
+    const QImage peloQt = doQt.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rapida.height(); ++y) {
+        for (int x = 0; x < rapida.width(); ++x) {
+            const QRgb a = rapida.pixel(x, y), b = peloQt.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > 1 || std::abs(qGreen(a) - qGreen(b)) > 1 ||
+                std::abs(qBlue(a) - qBlue(b)) > 1)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2): %3 against %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(a, 0, 16)
+                                     .arg(b, 0, 16)));
         }
     }
 }

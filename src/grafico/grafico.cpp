@@ -275,11 +275,14 @@ QRect Grafico::zonaDoCursor()
         return rect();
     // The cursor's dot, or a lone point's, three pens wide, with a pixel of smoothing.
     const double folga = std::max(curva->alcanceDoCursor(), 2 * serieDoGrafico->pen().widthF()) + 2;
+    // Within the widget before they become pixels: a deep zoom puts the cursor far off it.
+    const auto coluna = [this](double x) {
+        return static_cast<int>(std::clamp(x, -1.0, width() + 1.0));
+    };
     const auto [de, ate] = std::minmax(antes->coluna, agora.coluna);
-    return QRect(QPoint(static_cast<int>(std::floor(de - folga)),
-                        area.top() - static_cast<int>(folga)),
-                 QPoint(static_cast<int>(std::ceil(ate + folga)),
-                        area.bottom() + static_cast<int>(folga))) &
+    const int margem = static_cast<int>(std::ceil(folga));
+    return QRect(QPoint(coluna(std::floor(de - folga)), area.top() - margem),
+                 QPoint(coluna(std::ceil(ate + folga)), area.bottom() + margem)) &
            rect();
 }
 
