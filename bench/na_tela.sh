@@ -263,12 +263,13 @@ no_desenho() {
             int((h - int(551 * s + 0.5)) / 2) + int(y * s + 0.5) }'
 }
 # A program without the switch: the same option from a chart's menu, its entry pressed once a
-# screen reader hears it has the focus (a popup menu is not in the program's tree).
+# screen reader hears it has the focus (a popup menu is not in the program's tree). The menu is
+# found by the program's process: its window class follows the file's name.
 ouvinte=
 pelo_menu() {
     local item=$1 x y achado=
     read -r x y < <(no_desenho 600 100)
-    aberto() { xdotool search --onlyvisible --class quelvaro 2>/dev/null | grep -qvx "$janela"; }
+    aberto() { xdotool search --onlyvisible --pid "$quelvaro" 2>/dev/null | grep -qvx "$janela"; }
     fechado() { ! aberto; }
     ouvindo() { grep -q '^ouvindo$' "$tmp/ouvido"; }
     ouviu_mais() { [ "$(wc -l <"$tmp/ouvido")" -gt "$1" ]; }
