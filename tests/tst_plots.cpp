@@ -69,6 +69,17 @@ private:
         g->replot();
         return g->grab().toImage();
     }
+    // The window `escala` times the design, against the angle or not, with `historia` points
+    // recorded before the angle 0, and the step raised by `passo`.
+    void prepararJanela(double escala, int historia, bool contraOAngulo, int passo) const
+    {
+        janela->resize(janela->size() * escala);
+        controle<QAction>("acaoGraficosDoAngulo")->setChecked(contraOAngulo);
+        auto *graficos = janela->findChild<Graficos *>();
+        for (int angulo = -historia; angulo < 0; ++angulo)
+            graficos->acrescentar(angulo, avaliar(angulo));
+        controle<Setas>("UpDown1")->passo(passo);
+    }
     // What the window painted on its own, as it would be shown.
     QImage naTela() const
     {
@@ -798,13 +809,8 @@ void TesteGraficos::janelaPintaComoAImagem()
     QFETCH(int, historia);
     QFETCH(bool, contraOAngulo);
     QFETCH(int, passo);
-    janela->resize(janela->size() * escala);
-    controle<QAction>("acaoGraficosDoAngulo")->setChecked(contraOAngulo);
+    prepararJanela(escala, historia, contraOAngulo, passo);
     Grafico *g = controle<Grafico>(qPrintable(nome));
-    auto *graficos = janela->findChild<Graficos *>();
-    for (int angulo = -historia; angulo < 0; ++angulo)
-        graficos->acrescentar(angulo, avaliar(angulo));
-    controle<Setas>("UpDown1")->passo(passo);
     tiques(30);
     if (ampliado) {
         const QRect area = g->axisRect()->rect();
@@ -865,12 +871,7 @@ void TesteGraficos::caminhoRapidoComoODoQt()
     QFETCH(int, historia);
     QFETCH(bool, contraOAngulo);
     QFETCH(int, passo);
-    janela->resize(janela->size() * escala);
-    controle<QAction>("acaoGraficosDoAngulo")->setChecked(contraOAngulo);
-    auto *graficos = janela->findChild<Graficos *>();
-    for (int angulo = -historia; angulo < 0; ++angulo)
-        graficos->acrescentar(angulo, avaliar(angulo));
-    controle<Setas>("UpDown1")->passo(passo);
+    prepararJanela(escala, historia, contraOAngulo, passo);
     tiques(60);
     Grafico *g = controle<Grafico>(qPrintable(nome));
     const QImage rapida = g->grab().toImage().convertToFormat(QImage::Format_RGB32);

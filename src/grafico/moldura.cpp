@@ -81,7 +81,8 @@ void Moldura::gravar(const QRect &recorte)
 
 void Moldura::draw(QCPPainter *painter)
 {
-    if (caminhoRapido(painter)) {
+    const bool rapido = caminhoRapido(painter);
+    if (rapido) {
         Chave atual = chaveAtual();
         atual.recorte = painter->clipBoundingRect().toAlignedRect();
         if (!(atual == chave)) {
@@ -89,7 +90,7 @@ void Moldura::draw(QCPPainter *painter)
             gravar(atual.recorte);
         }
     }
-    if (!caminhoRapido(painter) || !opaca) {
+    if (!rapido || !opaca) {
         qDrawShadePanel(painter, mParentPlot->viewport(), mParentPlot->palette(), false, largura);
         return;
     }
