@@ -30,6 +30,8 @@ private slots:
     void arcoNaVoltaInteira();
     void tiqueRepintaCadaTraco_data();
     void tiqueRepintaCadaTraco();
+    void retoqueComoOQt_data();
+    void retoqueComoOQt();
 
 private:
     std::unique_ptr<QWidget> pai;
@@ -247,14 +249,14 @@ void TesteFigura::janelaPintaComoAImagem_data()
 // The window's own repaints after each tick show what a grab of the window shows. The figure and
 // the charts, written where the painter allows, are what Qt draws where nothing can be written:
 // on an image of another format (where the buttons' shading differs by a shade). Each angle comes
-// twice, over what other angles left.
+// twice, over what other angles left, and some a turn on, where the same strokes are drawn.
 void TesteFigura::janelaPintaComoAImagem()
 {
     QFETCH(double, fator);
     QFETCH(bool, notaveis);
     janela->resize(janela->size() * fator);
     controle<QAction>("acaoAngulosNotaveis")->setChecked(notaveis);
-    for (const int angulo : {30, 100, 225, 300, 0, 30, 100, 225}) {
+    for (const int angulo : {30, 100, 225, 300, 0, 30, 100, 225, 390, 585, -60}) {
         mostrar(angulo);
         QCoreApplication::processEvents();
         comoOQtDesenha();
@@ -478,6 +480,63 @@ void TesteCirculo::tiqueRepintaCadaTraco()
             if (antes.pixel(x, y) != depois.pixel(x, y))
                 QVERIFY2(area.contains(x, y), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
         }
+    }
+}
+
+void TesteCirculo::retoqueComoOQt_data()
+{
+    QTest::addColumn<double>("fator");
+    QTest::addColumn<bool>("notaveis");
+    QTest::addColumn<bool>("aula");
+
+    QTest::newRow("1.5, plain") << 1.5 << false << false;
+    QTest::newRow("1.75, notable angles") << 1.75 << true << false;
+    QTest::newRow("1.75, the lesson's strokes") << 1.75 << true << true;
+    QTest::newRow("2.42, maximised on 1920 x 1080, the lesson's") << 1920.0 / 792 << true << true;
+}
+
+// Smoothed, the strokes a point adds are written from what they left the first time: each
+// angle, painted as a tick repaints it and whole, again over what other angles left and a turn
+// on, shows what Qt strokes through a smoothing painter, which nothing is written through.
+void TesteCirculo::retoqueComoOQt()
+{
+    QFETCH(double, fator);
+    QFETCH(bool, notaveis);
+    QFETCH(bool, aula);
+    const QSize tamanho(static_cast<int>(792 * fator), static_cast<int>(551 * fator));
+    const Escala escala = Escala::para(tamanho, QSize(792, 551));
+    const Figura::Aparencia aparencia{
+        .fundo = QColor(240, 240, 240), .fonte = QFont(), .razaoDePixels = 1};
+    // As the window paints it, within the figure's region.
+    const QRect regiao = Figura::regiao(escala);
+    Figura figura;
+    figura.usarNotaveis(notaveis, escala);
+    figura.usarAula({.voltas = aula, .simetricos = aula, .seisRazoes = aula}, escala);
+    QImage escrita(tamanho, QImage::Format_RGB32);
+    escrita.fill(aparencia.fundo);
+    for (const int angulo : {30, 100, 225, 300, 0, 30, 100, 225, 390, 585, -60, 89, 90, 181}) {
+        const Avaliacao valores = avaliar(angulo);
+        const QRect area =
+            figura.mostrar(Figura::desviosDe(valores),
+                           Figura::razoesDe(inversasDe(angulo, valores)), angulo, escala);
+        {
+            QPainter p(&escrita);
+            figura.pintar(p, QRegion(area & regiao), escala, aparencia);
+        }
+        QImage doQt(tamanho, QImage::Format_RGB32);
+        doQt.fill(aparencia.fundo);
+        {
+            QPainter p(&doQt);
+            p.setRenderHint(QPainter::Antialiasing);
+            figura.pintar(p, QRegion(regiao), escala, aparencia);
+        }
+        QCOMPARE(escrita, doQt);
+        QImage inteira(tamanho, QImage::Format_RGB32);
+        inteira.fill(aparencia.fundo);
+        QPainter p(&inteira);
+        figura.pintar(p, QRegion(regiao), escala, aparencia);
+        p.end();
+        QCOMPARE(inteira, escrita);
     }
 }
 

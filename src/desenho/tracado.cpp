@@ -172,7 +172,23 @@ bool Tracado::podeEscrever(QPainter *painter)
            painter->compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
+QImage::Format Tracado::formatoDe(QPainter *painter)
+{
+    return destinoDe(painter)->imagem->format();
+}
+
 Tracado::Tracado(QPainter *painter, QColor cor) : Tracado(*destinoDe(painter), cor) {}
+
+void Tracado::coresNaImagem(QPoint inicio, const QRgb *cores, int quantas) const
+{
+    if (inicio.y() < recorte.top() || inicio.y() > recorte.bottom())
+        return;
+    const int de = std::max(inicio.x(), recorte.left());
+    const int ate = std::min(inicio.x() + quantas - 1, recorte.right());
+    if (de <= ate)
+        std::copy(cores + (de - inicio.x()), cores + (ate - inicio.x()) + 1,
+                  pixels + inicio.y() * porLinha + de);
+}
 
 bool Tracado::segmento(const QLineF &noPintor)
 {

@@ -20,6 +20,8 @@ public:
     // nothing but a shift by whole pixels, and one rectangle is all its clips leave: an image of
     // its own, or the window's backing store when a widget paints.
     static bool podeEscrever(QPainter *painter);
+    // The format of the image it writes; podeEscrever must hold.
+    static QImage::Format formatoDe(QPainter *painter);
     // A pen whose lines segmento writes: solid, of the device's thinnest width, opaque.
     static bool escreveCom(const QPen &caneta)
     {
@@ -50,6 +52,8 @@ public:
     }
     void retangulo(const QRect &r, QRgb cor) const;
     void ponto(QPoint p, QRgb cor) const { escrever(p + deslocamento, cor); }
+    // `quantas` pixels of a row from `inicio`, in the image's own pixels.
+    void coresNaImagem(QPoint inicio, const QRgb *cores, int quantas) const;
 
 private:
     struct Destino;

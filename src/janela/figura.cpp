@@ -4,6 +4,7 @@
 #include "aula.h"
 #include "cores.h"
 #include "pintaComoATela.h"
+#include "tracado.h"
 
 #include <QPainter>
 
@@ -29,6 +30,15 @@ int truncarEmPixels(long double valor)
 std::optional<int> emPixels(const std::optional<long double> &valor)
 {
     return valor ? std::optional(truncarEmPixels(*valor)) : std::nullopt;
+}
+
+// From 0 to the angle's place in its turn, the way it turns; at a whole number of turns, the
+// whole turn. Angles a turn apart draw one arc.
+std::int32_t grausNaVolta(std::int32_t angulo)
+{
+    if (angulo == 0)
+        return 0;
+    return angulo % 360 == 0 ? (angulo > 0 ? 360 : -360) : angulo % 360;
 }
 
 // The symmetric points and their lines: seen, but beneath what the point itself shows.
@@ -160,12 +170,120 @@ void Figura::pintar(QPainter &p, const QRegion &parte, const Escala &escala,
 {
     p.save();
     p.setClipRegion(parte);
-    if (pintaComoATela(p, aparencia.razaoDePixels))
-        colarFiguraEstatica(p, parte, escala, aparencia);
-    else
-        desenharFiguraEstatica(p, escala, aparencia);
-    desenharSobreOCirculo(p, escala, aparencia);
+    if (const Retoque *retoque = retoquePronto(p, parte, escala, aparencia)) {
+        colarRetocada(p, parte, escala, *retoque);
+    } else {
+        if (pintaComoATela(p, aparencia.razaoDePixels))
+            colarFiguraEstatica(p, parte, escala, aparencia);
+        else
+            desenharFiguraEstatica(p, escala, aparencia);
+        desenharSobreOCirculo(p, escala, aparencia);
+    }
     p.restore();
+}
+
+// Smoothed, Qt strokes the round-capped radius, the axes and the projections as paths at every
+// paint; the pixels they leave over the picture with the axes are recorded the first time a
+// point's strokes are drawn, and written at each paint after. Sharp lines cost Qt less than
+// recording them would. None where some rectangle of the part cannot be written.
+const Retoque *Figura::retoquePronto(QPainter &p, const QRegion &parte, const Escala &escala,
+                                     const Aparencia &aparencia)
+{
+    if (escala.fator == std::round(escala.fator) || !pintaComoATela(p, aparencia.razaoDePixels))
+        return nullptr;
+    const std::optional<QImage::Format> formato = formatoParaEscrever(p, parte);
+    if (!formato)
+        return nullptr;
+    atualizarFiguraComEixos(escala, aparencia);
+    const auto *imagem = static_cast<const QImage *>(p.paintEngine()->paintDevice());
+    const ChaveDoRetoque chave{.tracos = tracos(),
+                               .origem = escala.origem,
+                               .mapa = p.deviceTransform(),
+                               .dispositivo = imagem->size(),
+                               .formato = *formato};
+    if (const auto r = retoques.constFind(chave); r != retoques.constEnd())
+        return &*r;
+    // Recorded where the part covers the strokes, as a tick's repaint does: a smaller one would
+    // leave some of them out.
+    if (!(QRegion(areaDoRaio(escala) & regiao(escala)) - parte).isEmpty())
+        return nullptr;
+    if (retoques.size() >= maximoDeRetoques)
+        retoques.clear();
+    return &*retoques.insert(chave, retocar(p, *formato, escala, aparencia));
+}
+
+// The format of the image the painter paints, where each rectangle of the part can be written.
+std::optional<QImage::Format> Figura::formatoParaEscrever(QPainter &p, const QRegion &parte)
+{
+    std::optional<QImage::Format> formato;
+    for (const QRect &r : parte) {
+        p.setClipRect(r);
+        if (!Tracado::podeEscrever(&p)) {
+            formato.reset();
+            break;
+        }
+        formato = Tracado::formatoDe(&p);
+    }
+    p.setClipRegion(parte);
+    return formato;
+}
+
+// Built when the static picture is: what a point's strokes changed of the old one is stale.
+void Figura::atualizarFiguraComEixos(const Escala &escala, const Aparencia &aparencia)
+{
+    atualizarFiguraEstatica(escala, aparencia);
+    if (!figuraComEixos.isNull() && chaveDaFiguraEstatica == chaveDaFiguraComEixos)
+        return;
+    chaveDaFiguraComEixos = chaveDaFiguraEstatica;
+    retoques.clear();
+    figuraComEixos = figuraEstatica.copy();
+    QPainter p(&figuraComEixos);
+    p.translate(-regiao(escala).topLeft());
+    prepararCaneta(p, aparencia.fundo);
+    emPixelsDoDesenho(p, escala);
+    DesenhaEixos(p, centro.x(), centro.y(), raio);
+}
+
+// Drawn by Qt onto an image of the painter's device's size and format, at its very coordinates,
+// within its system clip and under the clip of a tick's or a whole repaint, the strokes' area
+// within the figure's (the widget's): Qt cuts a dotted line's dashes at the clip's edges, and
+// shades its last pixel by where it was cut. Compared with the picture with the axes laid there.
+Retoque Figura::retocar(const QPainter &p, QImage::Format formato, const Escala &escala,
+                        const Aparencia &aparencia)
+{
+    const QSize tamanho = static_cast<const QImage *>(p.paintEngine()->paintDevice())->size();
+    if (rascunho.size() != tamanho || rascunho.format() != formato)
+        rascunho = QImage(tamanho, formato);
+    const QRect area = areaDoRaio(escala) & regiao(escala);
+    const QRect noDispositivo = p.deviceTransform().mapRect(area) & rascunho.rect();
+    const auto desenhar = [&](const QPixmap &figura, bool comOsTracos) {
+        QPainter q(&rascunho);
+        q.setTransform(p.deviceTransform());
+        q.setClipRect(area);
+        q.fillRect(area, aparencia.fundo);
+        q.drawPixmap(regiao(escala).topLeft(), figura);
+        if (comOsTracos)
+            desenharSobreOCirculo(q, escala, aparencia);
+    };
+    rascunho.paintEngine()->setSystemClip(p.paintEngine()->systemClip());
+    desenhar(figuraComEixos, false);
+    const QImage antes = rascunho.copy(noDispositivo);
+    desenhar(figuraEstatica, true);
+    rascunho.paintEngine()->setSystemClip(QRegion());
+    return Retoque(antes, noDispositivo.topLeft(), rascunho, noDispositivo);
+}
+
+// The picture with the axes and the retouch, a rectangle of the part at a time, as the static
+// picture is laid.
+void Figura::colarRetocada(QPainter &p, const QRegion &parte, const Escala &escala,
+                           const Retoque &retoque) const
+{
+    for (const QRect &r : parte) {
+        p.setClipRect(r);
+        p.drawPixmap(regiao(escala).topLeft(), figuraComEixos);
+        retoque.aplicar(Tracado(&p, Qt::black));
+    }
+    p.setClipRegion(parte);
 }
 
 // A rectangle of the part at a time: under a clip of several, Qt hands the copy to its worker
@@ -193,8 +311,8 @@ std::vector<Figura::Traco> Figura::tracos() const
     std::vector<Traco> todos;
     if (notaveis) {
         const std::int32_t a = pontoNoCirculo->angulo;
-        todos.push_back(
-            {.tipo = Traco::Tipo::Arco, .angulo = aula.voltas ? primeiraDeterminacao(a) : a});
+        todos.push_back({.tipo = Traco::Tipo::Arco,
+                         .angulo = grausNaVolta(aula.voltas ? primeiraDeterminacao(a) : a)});
     }
     todos.push_back({.tipo = Traco::Tipo::Cheio, .linha = QLine(centro, ponto)});
     if (const std::optional<QLine> linha = prolongamento())
@@ -425,13 +543,11 @@ void Figura::DesenhaEixos(QPainter &p, int x, int y, int r)
     p.drawLine(x, y - r, x, y + r);
 }
 
-// From 0 to the angle's place in its turn, counter-clockwise for a positive angle; at a whole
-// number of turns, the whole turn.
-void Figura::desenharArco(QPainter &p, std::int32_t angulo)
+// From 0 to `naVolta` degrees (grausNaVolta), counter-clockwise where positive.
+void Figura::desenharArco(QPainter &p, std::int32_t naVolta)
 {
-    if (angulo == 0)
+    if (naVolta == 0)
         return;
-    const int naVolta = angulo % 360 == 0 ? (angulo > 0 ? 360 : -360) : angulo % 360;
     p.save();
     p.setPen(QPen(Figura::corDoArco, 2, Qt::SolidLine, Qt::FlatCap));
     p.setBrush(Qt::NoBrush);

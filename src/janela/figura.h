@@ -4,14 +4,18 @@
 
 #include "cores.h"
 #include "escala.h"
+#include "retoque.h"
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
+#include <QImage>
 #include <QLine>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
+#include <QTransform>
 
 #include <array>
 #include <cstdint>
@@ -129,10 +133,32 @@ private:
     {
         enum class Tipo { Arco, Cheio, Segmento, Pontilhado, Marca } tipo;
         QLine linha = {};
-        std::int32_t angulo = 0; // an arc's
+        std::int32_t angulo = 0; // an arc's, within its turn
         QColor cor = Qt::black;
         QRect limites() const;
+        bool operator==(const Traco &) const = default;
     };
+    // What a retouch was recorded from, beyond the picture with the axes it lies over: the
+    // strokes and the device they were drawn on.
+    struct ChaveDoRetoque
+    {
+        std::vector<Traco> tracos;
+        QPoint origem;
+        QTransform mapa;
+        QSize dispositivo;
+        QImage::Format formato;
+        bool operator==(const ChaveDoRetoque &) const = default;
+        size_t hash(size_t semente) const
+        {
+            for (const Traco &t : tracos)
+                semente = qHashMulti(semente, t.linha.x2(), t.linha.y2(), t.angulo);
+            return qHashMulti(semente, origem.x(), origem.y(), dispositivo.width());
+        }
+        friend size_t qHash(const ChaveDoRetoque &c, size_t semente) { return c.hash(semente); }
+    };
+    // Whole degrees give a few hundred points; should more come, all are dropped and recorded
+    // again as they return.
+    static constexpr qsizetype maximoDeRetoques = 720;
 
     // Every stroke over the circle: the area a tick repaints is where they lie, so that a new
     // stroke is repainted without a word more.
@@ -149,11 +175,19 @@ private:
     void desenharFiguraEstatica(QPainter &p, const Escala &escala,
                                 const Aparencia &aparencia) const;
     void desenharSobreOCirculo(QPainter &p, const Escala &escala, const Aparencia &aparencia) const;
+    const Retoque *retoquePronto(QPainter &p, const QRegion &parte, const Escala &escala,
+                                 const Aparencia &aparencia);
+    static std::optional<QImage::Format> formatoParaEscrever(QPainter &p, const QRegion &parte);
+    void atualizarFiguraComEixos(const Escala &escala, const Aparencia &aparencia);
+    Retoque retocar(const QPainter &p, QImage::Format formato, const Escala &escala,
+                    const Aparencia &aparencia);
+    void colarRetocada(QPainter &p, const QRegion &parte, const Escala &escala,
+                       const Retoque &retoque) const;
     static void desenharRotulosDosEixos(QPainter &p, const Escala &escala);
     static void desenharCirculo(QPainter &p);
     static void desenharTraco(QPainter &p, const Traco &traco);
     static void DesenhaEixos(QPainter &p, int x, int y, int r);
-    static void desenharArco(QPainter &p, std::int32_t angulo);
+    static void desenharArco(QPainter &p, std::int32_t naVolta);
     static void desenharPontilhada(QPainter &p, const QLine &linha, QColor cor);
     static void desenharSegmento(QPainter &p, const QLine &linha, QColor cor);
     static void desenharMarca(QPainter &p, QPoint ponto, QColor cor);
@@ -170,4 +204,10 @@ private:
     QColor corDaCotangente{coresDoDesenho.cotangente};
     QPixmap figuraEstatica;
     Chave chaveDaFiguraEstatica;
+    // Smoothed on the screen: the static picture with the axes, and what each point's strokes
+    // change of it.
+    QPixmap figuraComEixos;
+    Chave chaveDaFiguraComEixos;
+    QHash<ChaveDoRetoque, Retoque> retoques;
+    QImage rascunho;
 };
