@@ -129,6 +129,7 @@ QRect Figura::usarNotaveis(bool ligados, const Escala &escala)
 {
     const QRect antes = areaDoRaio(escala);
     notaveis = ligados;
+    esquecerRetoques();
     return antes | areaDoRaio(escala);
 }
 
@@ -136,6 +137,7 @@ QRect Figura::usarAula(const Aula &nova, const Escala &escala)
 {
     const QRect antes = areaDoRaio(escala);
     aula = nova;
+    esquecerRetoques();
     return antes | areaDoRaio(escala);
 }
 
@@ -144,6 +146,7 @@ QRect Figura::usarCores(const Cores &cores, const Escala &escala)
     corDaSecante = QColor(cores.secante);
     corDaCossecante = QColor(cores.cossecante);
     corDaCotangente = QColor(cores.cotangente);
+    esquecerRetoques();
     return areaDoRaio(escala);
 }
 
@@ -185,7 +188,9 @@ void Figura::pintar(QPainter &p, const QRegion &parte, const Escala &escala,
 // Smoothed, Qt strokes the round-capped radius, the axes and the projections as paths at every
 // paint; the pixels they leave over the picture with the axes are recorded the first time a
 // point's strokes are drawn, and written at each paint after. Sharp lines cost Qt less than
-// recording them would. None where some rectangle of the part cannot be written.
+// recording them would. None where some rectangle of the part cannot be written. Maximised on a
+// real display at a 10 ms tick, perf record over 10 s: the figure's paints took 78 ms stroked,
+// 24 and 41 ms written (two runs).
 const Retoque *Figura::retoquePronto(QPainter &p, const QRegion &parte, const Escala &escala,
                                      const Aparencia &aparencia)
 {
@@ -207,9 +212,11 @@ const Retoque *Figura::retoquePronto(QPainter &p, const QRegion &parte, const Es
     // leave some of them out.
     if (!(QRegion(areaDoRaio(escala) & regiao(escala)) - parte).isEmpty())
         return nullptr;
-    if (retoques.size() >= maximoDeRetoques)
-        retoques.clear();
-    return &*retoques.insert(chave, retocar(p, *formato, escala, aparencia));
+    if (pixelsRetocados >= pixelsNoMaximo)
+        return nullptr;
+    const Retoque *novo = &*retoques.insert(chave, retocar(p, *formato, escala, aparencia));
+    pixelsRetocados += novo->pixels();
+    return novo;
 }
 
 // The format of the image the painter paints, where each rectangle of the part can be written.
@@ -235,13 +242,20 @@ void Figura::atualizarFiguraComEixos(const Escala &escala, const Aparencia &apar
     if (!figuraComEixos.isNull() && chaveDaFiguraEstatica == chaveDaFiguraComEixos)
         return;
     chaveDaFiguraComEixos = chaveDaFiguraEstatica;
-    retoques.clear();
+    esquecerRetoques();
     figuraComEixos = figuraEstatica.copy();
     QPainter p(&figuraComEixos);
     p.translate(-regiao(escala).topLeft());
     prepararCaneta(p, aparencia.fundo);
     emPixelsDoDesenho(p, escala);
     DesenhaEixos(p, centro.x(), centro.y(), raio);
+}
+
+// Those of strokes the figure no longer draws would never be shown again.
+void Figura::esquecerRetoques()
+{
+    retoques.clear();
+    pixelsRetocados = 0;
 }
 
 // Drawn by Qt onto an image of the painter's device's size and format, at its very coordinates,

@@ -156,9 +156,11 @@ private:
         }
         friend size_t qHash(const ChaveDoRetoque &c, size_t semente) { return c.hash(semente); }
     };
-    // Whole degrees give a few hundred points; should more come, all are dropped and recorded
-    // again as they return.
-    static constexpr qsizetype maximoDeRetoques = 720;
+    // Whole degrees give at most a turn's angles each way. Recorded maximised on 1920 x 1080,
+    // a plain point leaves about 3,000 pixels, one with the lesson's strokes up to 23,000: about
+    // 50 MB with their runs hold every plain angle and most of the lesson's. Past it, a point not
+    // yet recorded is stroked by Qt.
+    static constexpr qsizetype pixelsNoMaximo = qsizetype{1} << 22;
 
     // Every stroke over the circle: the area a tick repaints is where they lie, so that a new
     // stroke is repainted without a word more.
@@ -179,6 +181,7 @@ private:
                                  const Aparencia &aparencia);
     static std::optional<QImage::Format> formatoParaEscrever(QPainter &p, const QRegion &parte);
     void atualizarFiguraComEixos(const Escala &escala, const Aparencia &aparencia);
+    void esquecerRetoques();
     Retoque retocar(const QPainter &p, QImage::Format formato, const Escala &escala,
                     const Aparencia &aparencia);
     void colarRetocada(QPainter &p, const QRegion &parte, const Escala &escala,
@@ -209,5 +212,6 @@ private:
     QPixmap figuraComEixos;
     Chave chaveDaFiguraComEixos;
     QHash<ChaveDoRetoque, Retoque> retoques;
+    qsizetype pixelsRetocados = 0;
     QImage rascunho;
 };
