@@ -180,12 +180,16 @@ done
     falhar "the chart's menu's fourth entry: $(ouvidos_desde "$antes" | tail -n 1)"
 xdotool key Return
 esperar fechada_o_menu || falhar "the chart's menu still open"
+# On once a screen reader hears so, and only then is an angle typed for it.
+ultimos() { tail -n 4 "$tmp/ouvido" | paste -sd '|'; }
+esperar ouviu '^description: Gráfico do cosseno: .*, em função do ângulo' ||
+    falhar "against the angle: not heard on; heard last $(ultimos)"
 clicar 184 530
 xdotool key --delay 50 ctrl+a BackSpace
 xdotool type --delay 50 '135'
 xdotool key Return
 esperar ouviu '^description: Gráfico do cosseno: .*; cursor em 135 graus ou 2,36 radianos$' ||
-    falhar "the cosine chart's cursor: heard $(grep '^description: Gráfico do cosseno' "$tmp/ouvido" | tail -n 1)"
+    falhar "the cosine chart's cursor: heard last $(ultimos)"
 esperar mostra_mais_que '#404040' 448 0 336 180 100 || falhar "against the angle: no cursor line"
 xdotool key ctrl+g
 esperar nao_mostra_cor 448 0 '#404040' || true
