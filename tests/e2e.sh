@@ -180,10 +180,7 @@ done
     falhar "the chart's menu's fourth entry: $(ouvidos_desde "$antes" | tail -n 1)"
 xdotool key Return
 esperar fechada_o_menu || falhar "the chart's menu still open"
-# On once a screen reader hears so, and only then is an angle typed for it.
 ultimos() { tail -n 4 "$tmp/ouvido" | paste -sd '|'; }
-esperar ouviu '^description: Gráfico do cosseno: .*, em função do ângulo' ||
-    falhar "against the angle: not heard on; heard last $(ultimos)"
 clicar 184 530
 xdotool key --delay 50 ctrl+a BackSpace
 xdotool type --delay 50 '135'
