@@ -56,8 +56,9 @@ esperar gerenciada || falhar "Openbox did not start"
 # With a settings folder of its own: it starts as the first time, and keeps nothing of the user's.
 export XDG_CONFIG_HOME=$tmp/config
 LC_ALL=pt_BR.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session -- bash -c \
-    '/usr/bin/python3 "$1" >"$2" 2>"$3" & exec "$4"' ouvinte "$(dirname "$0")/ouvinte.py" \
-    "$tmp/ouvido" "$tmp/ouvinte-erros" "$programa" 2>"$tmp/erros" &
+    'echo "$DBUS_SESSION_BUS_ADDRESS" >"$5"; /usr/bin/python3 "$1" >"$2" 2>"$3" & exec "$4"' \
+    ouvinte "$(dirname "$0")/ouvinte.py" "$tmp/ouvido" "$tmp/ouvinte-erros" "$programa" \
+    "$tmp/barramento" 2>"$tmp/erros" &
 quelvaro=$!
 esperar achar '^Aula de Quelvaro$' || falhar "no window"
 janela=$achada
@@ -185,8 +186,13 @@ clicar 184 530
 xdotool key --delay 50 ctrl+a BackSpace
 xdotool type --delay 50 '135'
 xdotool key Return
-esperar ouviu '^description: Gráfico do cosseno: .*; cursor em 135 graus ou 2,36 radianos$' ||
-    falhar "the cosine chart's cursor: heard last $(ultimos)"
+# Read from the chart as a screen reader reads it on demand.
+descricao() {
+    DBUS_SESSION_BUS_ADDRESS=$(cat "$tmp/barramento") /usr/bin/python3 "$(dirname "$0")/leitor.py" "$1" 2>/dev/null
+}
+descreve() { [[ "$(descricao "$1")" =~ $2 ]]; }
+esperar descreve 'Gráfico do cosseno' '; cursor em 135 graus ou 2,36 radianos$' ||
+    falhar "the cosine chart's cursor: read $(descricao 'Gráfico do cosseno'), heard last $(ultimos)"
 esperar mostra_mais_que '#404040' 448 0 336 180 100 || falhar "against the angle: no cursor line"
 xdotool key ctrl+g
 esperar nao_mostra_cor 448 0 '#404040' || true
