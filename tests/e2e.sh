@@ -104,7 +104,6 @@ contar() { # colour, then the region's left, top, width, height in window pixels
 mostra_cor() { fotografar && [ "$(cor "$1" "$2")" = "$3" ]; }
 nao_mostra_cor() { fotografar && [ "$(cor "$1" "$2")" != "$3" ]; }
 mostra_mais_que() { fotografar && [ "$(contar "$1" "$2" "$3" "$4" "$5")" -gt "$6" ]; }
-ouviu() { grep -q "$1" "$tmp/ouvido"; }
 tamanho_e() { [ "$(medida "$janela" Width)x$(medida "$janela" Height)" = "$1" ]; }
 
 clicar 45 452                 # Iniciar
