@@ -214,7 +214,7 @@ const Retoque *Figura::retoquePronto(QPainter &p, const QRegion &parte, const Es
         return nullptr;
     if (pixelsRetocados >= pixelsNoMaximo)
         return nullptr;
-    const Retoque *novo = &*retoques.insert(chave, retocar(p, *formato, escala, aparencia));
+    const Retoque *novo = &*retoques.insert(chave, retocar(p, chave, escala, aparencia));
     pixelsRetocados += novo->pixels();
     return novo;
 }
@@ -262,17 +262,16 @@ void Figura::esquecerRetoques()
 // within its system clip and under the clip of a tick's or a whole repaint, the strokes' area
 // within the figure's (the widget's): Qt cuts a dotted line's dashes at the clip's edges, and
 // shades its last pixel by where it was cut. Compared with the picture with the axes laid there.
-Retoque Figura::retocar(const QPainter &p, QImage::Format formato, const Escala &escala,
+Retoque Figura::retocar(const QPainter &p, const ChaveDoRetoque &chave, const Escala &escala,
                         const Aparencia &aparencia)
 {
-    const QSize tamanho = static_cast<const QImage *>(p.paintEngine()->paintDevice())->size();
-    if (rascunho.size() != tamanho || rascunho.format() != formato)
-        rascunho = QImage(tamanho, formato);
+    if (rascunho.size() != chave.dispositivo || rascunho.format() != chave.formato)
+        rascunho = QImage(chave.dispositivo, chave.formato);
     const QRect area = areaDoRaio(escala) & regiao(escala);
-    const QRect noDispositivo = p.deviceTransform().mapRect(area) & rascunho.rect();
+    const QRect noDispositivo = chave.mapa.mapRect(area) & rascunho.rect();
     const auto desenhar = [&](const QPixmap &figura, bool comOsTracos) {
         QPainter q(&rascunho);
-        q.setTransform(p.deviceTransform());
+        q.setTransform(chave.mapa);
         q.setClipRect(area);
         q.fillRect(area, aparencia.fundo);
         q.drawPixmap(regiao(escala).topLeft(), figura);

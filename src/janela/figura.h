@@ -182,7 +182,7 @@ private:
     static std::optional<QImage::Format> formatoParaEscrever(QPainter &p, const QRegion &parte);
     void atualizarFiguraComEixos(const Escala &escala, const Aparencia &aparencia);
     void esquecerRetoques();
-    Retoque retocar(const QPainter &p, QImage::Format formato, const Escala &escala,
+    Retoque retocar(const QPainter &p, const ChaveDoRetoque &chave, const Escala &escala,
                     const Aparencia &aparencia);
     void colarRetocada(QPainter &p, const QRegion &parte, const Escala &escala,
                        const Retoque &retoque) const;
