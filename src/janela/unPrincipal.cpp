@@ -90,6 +90,7 @@ TForm1::TForm1(QWidget *pai) : QWidget(pai), controles(this, controlesDaJanela()
                                 *graficos);
     lembranca = new Lembranca(this, setasDoPasso, setasDoIntervalo, *exportacao);
     criarAcoes(this);
+    arredondados = acao("acaoArredondados");
     ligarControles();
     ligarOpcoes();
     criarMenus();
@@ -289,7 +290,7 @@ void TForm1::tique()
 void TForm1::mostrarLeituras(std::int32_t anguloMostrado, const Avaliacao &valores)
 {
     const Leituras leituras =
-        leiturasDe(anguloMostrado, valores, acao("acaoArredondados")->isChecked(), separadores);
+        leiturasDe(anguloMostrado, valores, arredondados->isChecked(), separadores);
     controles.escreverLeitura(leituraDoAngulo, leituras.angulo);
     controles.escreverLeitura(leituraDoCosseno, leituras.cosseno);
     controles.escreverLeitura(leituraDoSeno, leituras.seno);

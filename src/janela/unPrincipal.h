@@ -116,6 +116,9 @@ private:
     Exportacao *exportacao;
     Lembranca *lembranca;
     QMenu *menuDoGrafico, *menuDaFigura;
+    // Read at every tick: looked up among the window's children each time, it took 0.8 % of
+    // the samples of `perf record`, maximised on a real display at a 10 ms tick.
+    QAction *arredondados = nullptr;
     // The chart whose menu was opened last, which its copy and save entries act on.
     Grafico *graficoDoMenu = nullptr;
     Separadores separadores;
