@@ -122,6 +122,16 @@ void TesteResumos::quebrasResumemOsTrechos()
                  static_cast<std::size_t>(std::count_if(cortes.begin(), cortes.end(), dentro)));
         QVERIFY(de == ate || (dentro(quebras.indice(de)) && dentro(quebras.indice(ate - 1))));
     }
+    // Column after column, each search from where the last ended, as a drawing asks: the same
+    // cuts, from narrow columns to wide ones.
+    std::size_t desde = 0;
+    for (std::size_t primeiro = 0; primeiro <= 5000;) {
+        const std::size_t ultimo = std::min<std::size_t>(5000, primeiro + gerador.bounded(300));
+        const auto seguidas = quebras.entre(primeiro, ultimo, desde);
+        QCOMPARE(seguidas, quebras.entre(primeiro, ultimo));
+        desde = seguidas.second;
+        primeiro = ultimo + 1;
+    }
 }
 
 void TesteResumos::mapaComoODoQCustomPlot_data()

@@ -20,8 +20,13 @@ public:
     void cortarAntes(std::size_t indice);
     void limpar();
 
-    // The cuts, by their order among the cuts, that lie within primeiro..ultimo: [de, ate).
-    std::pair<std::size_t, std::size_t> entre(std::size_t primeiro, std::size_t ultimo) const;
+    // The cuts, by their order among the cuts, that lie within primeiro..ultimo: [de, ate). Those
+    // before cut `desde` lie before primeiro: a drawing asks column after column, each from where
+    // the last ended, and the search gallops on from there rather than across every cut.
+    // bench_tick, "tick_us scale=1.75 points=10000000", two runs alternated: 762 and 734 µs
+    // searching from the first cut, 693 and 674 from the last column's.
+    std::pair<std::size_t, std::size_t> entre(std::size_t primeiro, std::size_t ultimo,
+                                              std::size_t desde = 0) const;
     std::size_t indice(std::size_t corte) const { return indices[corte]; }
     // Whether the line is cut just before the point of that index.
     bool antes(std::size_t indice) const;
@@ -29,6 +34,8 @@ public:
     const Piramide::Faixa &trechoAntes(std::size_t corte) const { return trechos[corte]; }
 
 private:
+    std::size_t primeiroDepois(std::size_t desde, std::size_t indice) const;
+
     std::vector<std::size_t> indices;
     std::vector<Piramide::Faixa> trechos;
     Piramide::Faixa trechoAtual;

@@ -109,9 +109,11 @@ std::pair<std::size_t, double> Serie::ultimoDaColuna(std::size_t primeiro, doubl
 
 // The points primeiro..ultimo share column x: each run of them between cuts is a vertical line
 // from its lowest to its highest value, the same pixels as its segments; a run of one point has
-// none. Answers the values of the column's first and last points.
+// none. Answers the values of the column's first and last points. `cortes` is the first cut not
+// before the column, moved on past it.
 std::pair<double, double> Serie::desenharColuna(std::size_t primeiro, std::size_t ultimo, double x,
-                                                std::optional<std::size_t> coluna, Alturas &alturas,
+                                                std::optional<std::size_t> coluna,
+                                                std::size_t &cortes, Alturas &alturas,
                                                 Geometria &geometria)
 {
     alturas.limpar();
@@ -119,31 +121,36 @@ std::pair<double, double> Serie::desenharColuna(std::size_t primeiro, std::size_
         alturas.incluir(linhaDe(f.maior), linhaDe(f.menor));
     };
     // A cut before the column's first point parts it from the column before, not within it.
-    auto [corte, fim] = quebras.entre(primeiro + 1, ultimo);
-    std::size_t de = primeiro;
-    for (; corte < fim && !alturas.completa(); ++corte) {
-        const std::size_t ate = quebras.indice(corte);
-        // A run between two cuts of this column was summarised as it was recorded.
-        if (ate > de + 1)
-            incluir(de == primeiro ? pontos.faixa(de, ate - 1) : quebras.trechoAntes(corte));
-        de = ate;
+    const auto [primeiroCorte, fim] = quebras.entre(primeiro + 1, ultimo, cortes);
+    cortes = fim;
+    // The runs between two of the column's cuts first: they were summarised as they were
+    // recorded, and where one covers the column, as a tangent's from pole to pole does, the runs
+    // at its ends are not read from a series long out of the cache. bench_tick, "tick_us
+    // scale=1.75 points=10000000", two runs alternated: 871 and 1127 µs reading them first, 762
+    // and 734 without.
+    for (std::size_t corte = primeiroCorte + 1; corte < fim && !alturas.completa(); ++corte) {
+        if (quebras.indice(corte) > quebras.indice(corte - 1) + 1)
+            incluir(quebras.trechoAntes(corte));
     }
-    // The run after the last cut, unless the column was covered before it; a column on the plot
-    // keeps its summary for the next drawing.
+    const bool comCortes = primeiroCorte < fim;
+    if (comCortes && !alturas.completa() && quebras.indice(primeiroCorte) > primeiro + 1)
+        incluir(pontos.faixa(primeiro, quebras.indice(primeiroCorte) - 1));
+    // The run after the last cut; a column on the plot keeps its summary for the next drawing.
+    const std::size_t ultimoCorte = comCortes ? quebras.indice(fim - 1) : primeiro;
     const Resumos::Resumo *resumo = nullptr;
-    if (corte == fim && ultimo > de) {
+    if (ultimo > ultimoCorte && !alturas.completa()) {
         if (coluna) {
-            resumo = &resumos.coluna(pontos, *coluna, de, ultimo);
+            resumo = &resumos.coluna(pontos, *coluna, ultimoCorte, ultimo);
             incluir(resumo->faixa);
         } else {
-            incluir(pontos.faixa(de, ultimo));
+            incluir(pontos.faixa(ultimoCorte, ultimo));
         }
     }
     for (const auto &[de, ate] : alturas.unidos())
         geometria.vertical(x, de, ate);
     if (!resumo)
         return {pontos.valor(primeiro), pontos.valor(ultimo)};
-    return {de == primeiro ? resumo->valorDe : pontos.valor(primeiro), resumo->valorAte};
+    return {comCortes ? pontos.valor(primeiro) : resumo->valorDe, resumo->valorAte};
 }
 
 // Column by column: the column's vertical runs, joined to the last point of the column before.
@@ -176,6 +183,7 @@ void Serie::draw(QCPPainter *painter)
     Alturas alturas(area.top() - 2.0, area.bottom() + 2.0);
     double x = coluna(inicio);
     QPointF anterior;
+    std::size_t cortes = 0;
     for (std::size_t primeiro = inicio; primeiro <= fim;) {
         const auto [ultimo, seguinte] = ultimoDaColuna(primeiro, x, fim);
         // Columns are numbered from just left of the plot, where the segment leaving it starts;
@@ -185,7 +193,7 @@ void Serie::draw(QCPPainter *painter)
                 ? std::optional(static_cast<std::size_t>(x - area.left() + 2))
                 : std::nullopt;
         const auto [valorDoPrimeiro, valorDoUltimo] =
-            desenharColuna(primeiro, ultimo, x, numero, alturas, geometria);
+            desenharColuna(primeiro, ultimo, x, numero, cortes, alturas, geometria);
         if (primeiro > inicio && !quebras.antes(primeiro))
             geometria.segmentos.append(QLineF(anterior, QPointF(x, linhaDe(valorDoPrimeiro))));
         anterior = QPointF(x, linhaDe(valorDoUltimo));

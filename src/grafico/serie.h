@@ -71,8 +71,8 @@ private:
     std::pair<std::size_t, double> ultimoDaColuna(std::size_t primeiro, double x,
                                                   std::size_t limite) const;
     std::pair<double, double> desenharColuna(std::size_t primeiro, std::size_t ultimo, double x,
-                                             std::optional<std::size_t> coluna, Alturas &alturas,
-                                             Geometria &geometria);
+                                             std::optional<std::size_t> coluna, std::size_t &cortes,
+                                             Alturas &alturas, Geometria &geometria);
 
     Piramide pontos;
     Quebras quebras;
