@@ -136,14 +136,14 @@ std::pair<double, double> Serie::desenharColuna(std::size_t primeiro, std::size_
     if (comCortes && !alturas.completa() && quebras.indice(primeiroCorte) > primeiro + 1)
         incluir(pontos.faixa(primeiro, quebras.indice(primeiroCorte) - 1));
     // The run after the last cut; a column on the plot keeps its summary for the next drawing.
-    const std::size_t ultimoCorte = comCortes ? quebras.indice(fim - 1) : primeiro;
+    const std::size_t inicioDoUltimoTrecho = comCortes ? quebras.indice(fim - 1) : primeiro;
     const Resumos::Resumo *resumo = nullptr;
-    if (ultimo > ultimoCorte && !alturas.completa()) {
+    if (ultimo > inicioDoUltimoTrecho && !alturas.completa()) {
         if (coluna) {
-            resumo = &resumos.coluna(pontos, *coluna, ultimoCorte, ultimo);
+            resumo = &resumos.coluna(pontos, *coluna, inicioDoUltimoTrecho, ultimo);
             incluir(resumo->faixa);
         } else {
-            incluir(pontos.faixa(ultimoCorte, ultimo));
+            incluir(pontos.faixa(inicioDoUltimoTrecho, ultimo));
         }
     }
     for (const auto &[de, ate] : alturas.unidos())
